@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "core/records/enum_names.h"
+
 namespace brisel {
 
 /// The kind of a character, or of another mover that touches map objects.
 enum class e_ObjectType : int32_t { None = -1, Player, Npc, Event, Town, Hook, Bomb, Missile, Num };
+BRISEL_ENUM_NAMES(e_ObjectType, None, Player, Npc, Event, Town, Hook, Bomb, Missile);
 
 /// The side a character fights on. `Middle` is nobody's enemy.
 enum class e_Relation : int32_t { SideA, SideB, SideC, SideD, Middle, Enemy, Num };
@@ -34,6 +37,8 @@ enum class e_MoveType : int32_t {
     InertiaRunAccel = DropWater,
     InertiaR = DropLast,
 };
+BRISEL_ENUM_NAMES(e_MoveType, Stop, Walk, Run, Step, FlyStop, FlyMove, Turn45, Turn90, Turn180, Knockback, Hook, Jump,
+                  Drop, DropWater, DropLast, InertiaWalkAccel, InertiaRunAccel, InertiaR);
 
 /// The reaction to a hit. The values sit in bits 8 to 10 of the damage flags.
 enum class e_DamageKind : uint16_t {
