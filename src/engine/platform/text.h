@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A malformed sequence becomes U+FFFD.
+
+std::u16string toUtf16(std::string_view utf8);
+std::string toUtf8(std::u16string_view utf16);
+bool isValidUtf8(std::string_view text);
+
+}  // namespace engine
