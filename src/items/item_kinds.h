@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "characters/status/status_kinds.h"
+#include "core/records/enum_names.h"
 
 namespace brisel {
 
@@ -44,5 +45,11 @@ enum class e_WeaponType : int32_t { None, Bomb, Hook, Bow, Sword, TwoHandedSword
 inline constexpr int EQUIP_PART_NUM = static_cast<int>(e_EquipPart::Num);
 inline constexpr int EQUIP_SET_NUM = 9;
 inline constexpr int ITEM_RANK_NUM = 5;
+
+BRISEL_ENUM_NAMES(e_ItemCategory, None, HeavyArmor, LightArmor, Robe, ArmorLast, Helm, Hat, Ciclet, HeadLast, Hook,
+                  Bomb, Candle, Bow, Sword, TwoHandedSword, Spear, Hammer, Dagger, WeaponLast, Shield, Num, ArmorTop,
+                  HeadTop, ItemTop, ItemLast, WeaponTop);
+BRISEL_ENUM_NAMES(e_EquipPart, Weapon, Shield, Armor, Head, Num);
+BRISEL_ENUM_NAMES(e_WeaponType, None, Bomb, Hook, Bow, Sword, TwoHandedSword, Spear, Hammer, Dagger, Num);
 
 }  // namespace brisel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/records/enum_names.h"
+
 namespace brisel {
 
 // clang-format off
@@ -54,5 +56,12 @@ enum class e_TreasureId : uint16_t {
 static_assert(static_cast<int>(e_TreasureId::Num) == 156);
 
 inline constexpr int TREASURE_NUM = static_cast<int>(e_Treasure::Num);
+
+BRISEL_ENUM_NAMES(e_Treasure, None, AmuletArmor, AmuletFire, AmuletWater, AmuletEarth, AmuletLight, AmuletDark,
+                  CharmAttack, CharmFire, CharmWater, CharmEarth, CharmLight, CharmDark, PowerRing, PotionLevel,
+                  EmptyBottle, BombLevel, BombBag, Candle, Hook, Arrow, Bow, Hammer, Life, HeartFragment, FairyStone0,
+                  FairyStone1, FairyStone2, FairyStone3, FairyStone4, FairyStone5, FairyStone6, FairyStone7,
+                  FairyStone8, FairyStone9, FairyStone10, FairyStone11, KeyNesa, KeyZuvavozur, Tapestry, RufusStaff,
+                  Fruit, KeyBoss, KeyDungeon, Num);
 
 }  // namespace brisel

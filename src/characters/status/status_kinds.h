@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/records/enum_names.h"
+
 namespace brisel {
 
 /// The element of an attack, a defence or an item.
@@ -38,5 +40,14 @@ constexpr e_CharStatus operator+(e_CharStatus first, e_AttributeKind attribute) 
 inline constexpr e_AttributeKind ALL_ATTRIBUTES[] = {e_AttributeKind::None,  e_AttributeKind::Fire,
                                                      e_AttributeKind::Water, e_AttributeKind::Earth,
                                                      e_AttributeKind::Light, e_AttributeKind::Dark};
+
+BRISEL_ENUM_NAMES(e_AttributeKind, None, Fire, Water, Earth, Light, Dark, Num, Top);
+BRISEL_ENUM_NAMES(e_CharStatus, MaxHP, AtkNone, AtkFire, AtkWater, AtkEarth, AtkLight, AtkDark, AtkRateNone,
+                  AtkRateFire, AtkRateWater, AtkRateEarth, AtkRateLight, AtkRateDark, DefNone, DefFire, DefWater,
+                  DefEarth, DefLight, DefDark, AtkMagNone, AtkMagSword, AtkMagTwoHandedSword, AtkMagSpear, AtkMagHammer,
+                  AtkMagDagger, AtkMagBomb, DefMagNone, DefMagSword, DefMagTwoHandedSword, DefMagSpear, DefMagHammer,
+                  DefMagDagger, DefMagBomb, Critical, CriticalRate, DownMag, DmgHdMag, DamageMag, DamagedMag,
+                  SuperArmor, BlockMag, ParryMag, ChargeTime, ParryTime, MoveSpeed, StepLength, StepSpeed, StepRising,
+                  StepInvincible, AttackSpeed, RecastSpeed, HPRecovery, MoneyBoost, ItemDropBoost, RareDropBoost, Num);
 
 }  // namespace brisel
