@@ -118,8 +118,6 @@ public:
 
     // As an effect emitter.
 
-    void addRefEmitter() override {}
-    void releaseEmitter() override {}
     uint32_t animationId() const override;
     Node* getTransform(uint32_t fcBone) override;
     bool bindable() const { return true; }
