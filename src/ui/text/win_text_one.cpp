@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/platform/text.h"
 #include "ui/text/sprite_font.h"
-#include "ui/text/utf.h"
 
 namespace brisel {
 namespace {
@@ -43,7 +43,7 @@ void CWinTextOne::setText(std::string_view text, float space, float linefeedHeig
         m_height = pen.y + lineheight();
         pen = {0.0f, pen.y + m_linefeed};
     };
-    for (const char16_t c : toUtf16(m_text.c_str())) {
+    for (const char16_t c : engine::toUtf16(m_text.c_str())) {
         if (c == u'\r' || c == u'\n') {
             const Vec3 lineEnd(pen, pen.y);
             endLine();
@@ -92,7 +92,7 @@ Vec3 CWinTextOne::getOffset(int index) const {
 int CWinTextOne::findNearestInsertionPoint(const Vec3& offset) const {
     constexpr float LINE_WEIGHT = 1024.0f;  // the line matters before the place in it
 
-    const int last = static_cast<int>(toUtf16(m_text).size());
+    const int last = static_cast<int>(engine::toUtf16(m_text).size());
     int nearest = 0;
     float least = 4294967296.0f;
     for (int index = 0; index <= last; ++index) {
@@ -131,7 +131,7 @@ void CWinLogTextOne::setText(std::string_view sentence, WinColor color, float sp
                              float width) {
     if (!m_sprFont || (sentence == m_text && space == m_space)) return;
     m_text = sentence;
-    const std::u16string units = toUtf16(std::string_view(m_text).substr(0, m_text.rfind('\0')));
+    const std::u16string units = engine::toUtf16(std::string_view(m_text).substr(0, m_text.rfind('\0')));
     const float pitch = lineheight() + linefeedHeight;
     m_color = color;
     m_space = space;
