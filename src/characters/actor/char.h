@@ -63,7 +63,7 @@ public:
     };
 
     /// Without a `shape` the character gets a node and an empty model of its own. See `CTaskMgr::make`.
-    CChar(CTaskMgr* mgr, e_ObjectType eType, CCharShape* shape);
+    CChar(CTaskMgr& mgr, e_ObjectType eType, CCharShape* shape);
     ~CChar() override;
 
     /// Wakes the character on the ground at (x, z) with every timer and the hit points at 0.

@@ -7,7 +7,7 @@ namespace brisel {
 /// A person of an event scene, who only ever does what the scene says.
 class CEventNpc : public CChar {
 public:
-    CEventNpc(CTaskMgr* mgr, CCharShape* shape) : CChar(mgr, e_ObjectType::Event, shape) {}
+    CEventNpc(CTaskMgr& mgr, CCharShape* shape) : CChar(mgr, e_ObjectType::Event, shape) {}
 
     void update() override { updateForEvent(); }
     void lateUpdate() override { lateUpdateForEvent(); }

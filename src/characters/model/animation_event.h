@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "effects/effect_emitter.h"
+#include "engine/animation/clip.h"
 
 namespace brisel {
 
@@ -11,7 +12,7 @@ class CCharShape;
 class IEffectOne;
 
 /// Sits on a character's model root: acts on the events of its clips, and plays and carries its effects.
-class CAnimationEvent : public Component, public IEffectEmitter {
+class CAnimationEvent : public Component, public IEffectEmitter, public engine::ClipEventReceiver {
 public:
     /// Plays an effect on the model, in its character's attribute. Null when nothing plays.
     IEffectOne* play(uint32_t mEffect);
@@ -23,6 +24,7 @@ public:
     void release(IEffectOne* effect);
 
     // What the events of a clip can call.
+    void onClipEvent(const engine::ClipEvent& event) override;
     void PlayEffect(int32_t mEffect) { play(static_cast<uint32_t>(mEffect)); }
     void StopAnimation(float time);
     void RestartAnimation(float speed);

@@ -44,7 +44,7 @@ public:
     static CCharAnimMgr* Instance() { return m_instance; }
 
     std::vector<uint32_t> getAssetBundleIds() const override { return {PACKAGE_ID}; }
-    bool initialize(std::span<CAssetBundle* const> aAssetBundle) override;
+    bool initialize(const std::vector<CAssetBundle*>& aAB) override;
     void release() override;
 
     /// Enters the lists of one file. False for a damaged one, of which only the whole lists are entered.

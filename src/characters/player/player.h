@@ -19,7 +19,7 @@ public:
     static constexpr FiveCC ANIMID_PUSH{"push"};
     static constexpr FiveCC ANIMID_PULL{"pull"};
 
-    explicit CPlayer(CTaskMgr* mgr, e_ObjectType eType = e_ObjectType::Player);
+    explicit CPlayer(CTaskMgr& mgr, e_ObjectType eType = e_ObjectType::Player);
 
     void initialize(int area, e_Relation eRelation, uint64_t uid, float x, float z, int angBody) override;
     /// Completes the placement with the saved equipment, hit points and abnormal states. False without own data.

@@ -11,7 +11,7 @@
 #include "core/records/ordered_map.h"
 
 namespace engine {
-class Shader;
+struct Shader;
 }
 
 namespace brisel {

@@ -44,7 +44,7 @@ public:
     /// Constructs a task with this manager as its first argument, and appends it.
     template <class Task, class... Args>
     Task& make(Args&&... args) {
-        return static_cast<Task&>(append(std::make_unique<Task>(this, std::forward<Args>(args)...)));
+        return static_cast<Task&>(append(std::make_unique<Task>(*this, std::forward<Args>(args)...)));
     }
     CTask& append(std::unique_ptr<CTask> task);
 
