@@ -1,6 +1,6 @@
 #include "core/records/uid.h"
 
-#include "core/prelude.h"
+#include "engine/platform/services.h"
 
 namespace brisel {
 
