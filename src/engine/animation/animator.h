@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +45,7 @@ private:
 
 /// Plays clips on its node and the nodes below it, seen or not. While it is disabled, time and pose stand still.
 ///
-/// What some clip moves, but none of the playing ones, returns to where it stood when the first clip was bound.
+/// What an earlier clip has moved, but none of the playing ones moves, returns to where it stood before.
 class Animator : public Component {
 public:
     AnimationState& addClip(std::shared_ptr<const Clip> clip);
@@ -92,16 +93,18 @@ private:
         Ref<Node> node;
         Pose rest;
         Pose pose;
-        /// For position, rotation and scale: whether any clip moves it, and the weight that it has been given so far.
+        /// While the states of a layer are blended: the pose under that layer, and the mean so far.
+        Pose below;
+        Pose mean;
+        /// Whether a clip has moved its position, rotation and scale.
         bool moved[3] = {};
-        float weight[3] = {};
     };
 
     void bind(AnimationState& state);
     void beginPose();
-    void blendIn(AnimationState& state, float time, float weight, bool sharesLayer);
-    void blendLayers();
-    void addOn(AnimationState& state);
+    void blendIn(const AnimationState& state, float time, float share);
+    void blendLayer(std::span<AnimationState* const> states);
+    void addOn(const AnimationState& state);
     void applyPose();
     static void halt(AnimationState& state);
 

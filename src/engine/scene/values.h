@@ -50,7 +50,7 @@ public:
 
 private:
     const NamedValue* find(std::string_view name) const;
-    void readFloats(std::string_view name, float* fields, size_t count) const;
+    void readFloats(std::string_view name, std::initializer_list<float*> fields) const;
 
     const ComponentData& m_data;
     Node& m_owner;
