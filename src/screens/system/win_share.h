@@ -1,0 +1,22 @@
+#pragma once
+
+#include "layouts/win_share_base.h"
+
+namespace brisel {
+
+/// The share button. It hides itself and stops the field while the screenshot is taken.
+class CWinShare : public CWinShareBase {
+public:
+    void onUpdate() override;
+    void onClick(CWinCtrlBase& cCtrl) override;
+
+    static bool isShareable();
+    /// Puts everything back as it was at the click.
+    void finish();
+
+private:
+    bool m_blkArea = false;
+    bool m_wasPlayerAsleep = false;
+};
+
+}  // namespace brisel
