@@ -17,24 +17,20 @@ class ScreenKeyboard;
 namespace brisel {
 
 /// Opens windows from their layouts, keeps them in a stack, and hands them touches, drags and typed text.
-class CWindowMgr : public Component, public IManager {
+class CWindowMgr : public Component, public IManager, public Singleton<CWindowMgr> {
 public:
     using CCollision = brisel::CCollision;
     enum class e_DragState { Free, NotDrag, StandByDrag, Dragging };
 
-    static CWindowMgr* Instance() { return m_instance; }
     /// The camera of the user interface; null without a manager.
     static engine::Camera* Camera();
-
-    CWindowMgr();
-    ~CWindowMgr() override;
 
     void created() override;
     void started() override;
     void destroyed() override;
 
-    std::vector<uint32_t> getAssetBundleIds() override;
-    bool initialize(AssetBundles aAB) override;
+    std::vector<uint32_t> getAssetBundleIds() const override;
+    bool initialize(const std::vector<CAssetBundle*>& aAB) override;
     /// Closes every window and forgets it; what is still fading goes with the scene.
     void release() override;
 
@@ -177,8 +173,6 @@ private:
     void processKeyboard();
     void finishKeyboard(engine::ScreenKeyboard& keyboard);
     void openKeyboard();
-
-    static inline CWindowMgr* m_instance = nullptr;
 
     std::unordered_map<uint32_t, t_WindowData> m_dicWindowResource;
     std::unordered_map<uint32_t, Ref<CWindowBase>> m_dicWindow;
