@@ -23,8 +23,6 @@ protected:
     static bool isChangingScene();
     /// Runs the routine, and counts it as a load until it ends.
     void startLoading(Routine load);
-    /// Leaves `package` null when it cannot be had.
-    static Routine awaitPackage(uint32_t id, CAssetBundle*& package);
 
 private:
     Routine counted(Routine load);

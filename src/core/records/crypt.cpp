@@ -50,7 +50,7 @@ void CCryptBase::dump(ByteView aBuffer) {
     constexpr size_t BYTES_PER_LINE = 8;
     for (size_t at = 0; at < aBuffer.size(); at += BYTES_PER_LINE) {
         const ByteView line = aBuffer.subspan(at, std::min(BYTES_PER_LINE, aBuffer.size() - at));
-        log::info("{:02x},", fmt::join(line, ","));
+        log::info("{},", fmt::format("{:02x}", fmt::join(line, ",")));
     }
 }
 

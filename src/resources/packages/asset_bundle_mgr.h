@@ -38,6 +38,8 @@ public:
     int checkToLoadAssetbundle(CAssetBundle*& cAB, uint32_t mId);
     /// The same for a resource's own package, without messages; a failure marks the resource `NOEXIST`.
     int checkToLoadAssetbundle(CAssetBundle*& cAB, CResourceBase& cRes);
+    /// Polls for a package. Leaves `package` null when it cannot be had or there is no package manager.
+    static Routine awaitPackage(uint32_t mId, CAssetBundle*& package);
 
     /// Has the resource destroyed in the next pass, unless it is referenced again before.
     void release(std::shared_ptr<CResourceBase> cResource);
@@ -95,6 +97,7 @@ private:
     Routine loading(std::shared_ptr<CAssetBundle> package);
     static std::string locationOf(const CAssetBundle& package);
     Routine preload();
+    Routine fetch(CAssetBundle& package, bool isFirstTry);
     int poll(CAssetBundle*& cAB, uint32_t mId);
     void releaseReservedResources();
 
