@@ -62,10 +62,13 @@ public:
     Image screenshot();
     DrawStats drawStats() const;
 
-    /// Steps and draws in real time until something quits, or after `maxSteps`. Answers the exit status.
+    /// Steps and draws in real time until something quits, or after `maxSteps`; a limited run that nobody sees does not
+    /// wait for the clock. Answers the exit status.
     int run(std::optional<uint64_t> maxSteps = {});
     /// Has a value once `quit` was called.
     std::optional<int> exitStatus() const;
+    /// A package is on its way from a server, which takes real time however fast the steps follow one another.
+    bool isDownloading() const;
 
 private:
     struct Systems;

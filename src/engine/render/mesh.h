@@ -70,6 +70,7 @@ public:
 
 private:
     friend class Device;
+    friend class SkinnedRenderer;
 
     std::optional<Bounds> m_bounds;
     mutable std::vector<Vec3> m_hullDirections;

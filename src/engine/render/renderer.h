@@ -42,17 +42,15 @@ public:
     std::optional<Bounds> bounds() const override;
     void copyFrom(const Component& source, const NodeMap& nodes) override;
 
-    /// The mesh in its present pose, in world space. With `forOutline` the tangents hold the hull's directions.
-    Mesh& posedMesh(uint64_t drawNumber, bool forOutline);
+    /// The mesh in its present pose, in world space. It is worked out once for all passes of a drawing.
+    Mesh& posedMesh(uint64_t drawNumber);
 
     /// One for each of the mesh's bind poses.
     std::vector<Ref<Node>> bones;
 
 private:
     Mesh m_posed;
-    std::weak_ptr<Mesh> m_posedSource;
     uint64_t m_posedDrawNumber = 0;
-    bool m_posedForOutline = false;
 };
 
 }  // namespace engine

@@ -111,6 +111,8 @@ public:
         return static_cast<T&>(addComponent(componentTypeOf<T>()));
     }
     Component& addComponent(const ComponentType& type);
+    size_t componentCount() const { return m_components.size(); }
+    Component& componentAt(size_t index) const { return *m_components[index]; }
 
     template <class T>
     T* component() const {

@@ -1,0 +1,30 @@
+#include "engine/render/light.h"
+
+#include "engine/render/graphics.h"
+#include "engine/scene/running.h"
+#include "engine/scene/values.h"
+
+namespace engine {
+
+void Light::activated() {
+    Running<Light>::add(this);
+}
+
+void Light::deactivated() {
+    Running<Light>::remove(this);
+}
+
+void Light::readValues(const Values& values) {
+    bool isPoint = false;
+    values.read("point", isPoint);
+    kind = isPoint ? Kind::Point : Kind::Directional;
+    values.read("color", color);
+    values.read("intensity", intensity);
+    values.read("range", range);
+}
+
+Lighting& lighting() {
+    return Graphics::get().lighting;
+}
+
+}  // namespace engine
