@@ -47,6 +47,7 @@ public:
     static std::shared_ptr<Package> decode(ByteView bytes);
 
     bool contains(std::string_view name) const;
+    size_t size() const { return m_entries.size(); }
 
     /// Null when the package has no such asset of that kind.
     template <class T>
