@@ -98,9 +98,8 @@ bool CWinGarbageEquip::throwout(e_MessageBoxKind eKind, int) {
     for (const uint64_t uid : std::exchange(m_lstSelected, {})) own->itembox().remove(uid);
     initialize(equipPart());
 
-    CWindowMgr& windows = *CWindowMgr::Instance();
-    if (auto* status = windows.find<CWinStatus>(CWinStatus::windowId)) status->refresh();
-    if (auto* change = windows.find<CWinChangeEquip>(CWinChangeEquip::windowId)) change->refresh(change->equipPart());
+    if (auto* status = findWindow<CWinStatus>()) status->refresh();
+    if (auto* change = findWindow<CWinChangeEquip>()) change->refresh(change->equipPart());
     return true;
 }
 

@@ -167,7 +167,7 @@ bool CWinStatus::onClose(int) {
     m_cAvatar.release();
     if (m_bChangeEquip) {
         if (auto* sets = dynamic_cast<CWinEquipSet*>(parent())) sets->refresh();
-        if (auto* bar = CWindowMgr::Instance()->find<CWinShortCut>(CWinShortCut::windowId)) bar->refresh();
+        if (auto* bar = findWindow<CWinShortCut>()) bar->refresh();
     }
     return true;
 }

@@ -21,7 +21,7 @@ constexpr FiveCC UNLOCK_PART("ulok?");
 constexpr float RIPPLE_START_RADIUS = 40.0f;
 
 CSystemSaveData* deviceSettings() {
-    return CMainSystem::Instance() ? &CMainSystem::Instance()->systemSaveData() : nullptr;
+    return CMainSystem::Instance() ? CMainSystem::Instance()->systemsavedata() : nullptr;
 }
 
 bool isMiniMapOn() {

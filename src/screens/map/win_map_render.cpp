@@ -53,7 +53,7 @@ Grid findBlockEntrance(const t_Room* room, uint8_t dir) {
     constexpr int LAST = CWinMapRender::WORLD_MAP_WIDTH - 1;
     constexpr int REACH = 6;
     constexpr int BORDER = 1;
-    if (!room || dir > Dir::West) return {MIDDLE, MIDDLE};
+    if (!room || !room->isBlockSized() || dir > Dir::West) return {MIDDLE, MIDDLE};
 
     const bool isFarSide = dir == Dir::North || dir == Dir::East;
     const auto cellAt = [&](int along, int inward) {
@@ -63,7 +63,7 @@ Grid findBlockEntrance(const t_Room* room, uint8_t dir) {
     for (int k = 0; k <= REACH; ++k) {
         for (const int along : {MIDDLE + k, MIDDLE - k}) {
             const Grid edge = cellAt(along, 0);
-            if (room->getGrid(edge.x + BORDER, edge.y + BORDER).type == GRID_TYPE_FLOOR) return cellAt(along, 1);
+            if (room->cell(edge.x + BORDER, edge.y + BORDER).type == t_Room::GRID_TYPE_FLOOR) return cellAt(along, 1);
         }
     }
     return {MIDDLE, MIDDLE};

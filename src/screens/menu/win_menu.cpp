@@ -49,10 +49,6 @@ constexpr std::array<MenuTab, 5> MENU_TABS = {{
     {CWinMenu::RADIO_Quest, CWinQuestList::windowId, false, openQuestTab},
 }};
 
-CWinShortCut* findShortcutBar() {
-    return CWindowMgr::Instance()->find<CWinShortCut>(CWinShortCut::windowId);
-}
-
 }  // namespace
 
 void CWinMenu::onCreate() {
@@ -95,7 +91,7 @@ bool CWinMenu::closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow) {
 
     if (!viewShortcut) {
         closeOther(CWinShortCut::windowId);
-    } else if (!findShortcutBar()) {
+    } else if (!findWindow<CWinShortCut>()) {
         if (CWinShortCut* bar = CWinShortCut::create()) bar->setEditmode(idNotCloseWindow != 0);
     }
     return idNotCloseWindow != 0 && windows.find(idNotCloseWindow);
@@ -104,7 +100,7 @@ bool CWinMenu::closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow) {
 void CWinMenu::onClick(CWinCtrlBase& cCtrl) {
     COwnData* own = COwnData::Instance();
     if (!own) return;
-    const CWinStatus* status = CWindowMgr::Instance()->find<CWinStatus>(CWinStatus::windowId);
+    const CWinStatus* status = findWindow<CWinStatus>();
     if (!own->equipitembox().isEnable() || (status && !status->canClose())) return CWinStatus::refuseUnusableSet();
 
     if (cCtrl.id() == BUTTON_Config) {
@@ -135,7 +131,7 @@ bool CWinMenu::onClose(int) {
     player->setSleep(false);
     player->calcStatus();
     if (own->equipitembox().ArrayEquipItemUID() != m_aEquipItemUID) putOnChangedEquipment(*player);
-    if (CWinShortCut* bar = findShortcutBar()) bar->setEditmode(false);
+    if (CWinShortCut* bar = findWindow<CWinShortCut>()) bar->setEditmode(false);
     closeChildWindow(true, 0);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/language.h"
 #include "core/records/record.h"
 
 namespace brisel {
@@ -28,6 +29,8 @@ struct t_MessageDataSheet : Record<t_MessageDataSheet> {
 
 /// A message file: sheets of one language.
 struct t_MessageData : Record<t_MessageData> {
+    static constexpr MulId packageOf(e_Language language) { return {0, 2, static_cast<uint32_t>(language)}; }
+
     std::string m_locale;
     std::vector<t_MessageDataSheet> m_aSheet;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/input/input.h"
 #include "ui/text/win_text_one.h"
 
 namespace brisel {
@@ -60,7 +61,7 @@ public:
     void request(const Vec3& basePos, WinColor color, const ClipRect* clip);
     bool checkHit(Vec2 touch, Vec2 basePos) const;
     /// A touch that began on this run: its release is a click for the window.
-    void procHit(bool isRelease);
+    void procHit(CInput::e_State state);
     void release();
 
     e_Cmd cmd() const { return m_eCmd; }
