@@ -1,4 +1,5 @@
 #include "characters/status/char_status.h"
+#include "core/maths/saturate.h"
 #include "items/inventory/item_data_one.h"
 #include "screens/equipment/item_row.h"
 #include "screens/equipment/win_equip_list_core.h"
