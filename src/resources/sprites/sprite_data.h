@@ -42,7 +42,7 @@ struct CSpriteDataOne {
     FiveCC m_id;
     WinColor m_color;
     e_Patch m_ePatch = e_Patch::None;
-    Vec4 m_uv;  ///< around all rectangles
+    Vec4 m_uv;  ///< (x0, y0) of the first rectangle and (x1, y1) of the last
     std::vector<Vec4> m_aUV;
 };
 
