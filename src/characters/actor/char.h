@@ -24,6 +24,7 @@ class CBattle;
 class CCharShape;
 class CCharStatus;
 class CHookSkill;
+class CPlayer;
 struct t_CharShape;
 enum class e_TargetType : uint8_t;
 
@@ -290,6 +291,7 @@ protected:
     float& speedOf(e_MoveType eMove) { return m_aSpeed[static_cast<size_t>(eMove)]; }
     /// The speeds of the player and of town people.
     void usePersonSpeeds();
+    void showInTargetWindow();
 
     uint64_t m_uid = 0;
     e_ObjectType m_eCharType;
@@ -375,30 +377,38 @@ private:
         float seconds;
     };
 
+    /// Null for everybody else.
+    CPlayer* asPlayer();
     void updateBlink();
     void updateOutline();
     void placeAt(Vec3 position);
     void playEffect(uint32_t mEffect);
 
     Turn turnFor(int angBody) const;
+    void turnNode(const Quat& rotation);
+    void animateMove(e_MoveType eMove, e_MoveType eRotate);
     bool updateTimedTurn();
     void updateFreeTurn();
     void updateKnockback();
+    void keepHelpless();
+    void comeToRest();
     /// Alive, and no skill has a say in its animation.
     bool isFreeToAnimate() const;
 
-    CHookSkill* pullingHook() const;
+    CHookSkill* pullingHook();
     void walk(Vec3& pos, CHookSkill*& hook);
     e_CheckGridResult slide(Vec3& pos, Vec3 delta);
     e_CheckGridResult checkDropStep(Vec3& result, Vec3 pos, Vec3 delta);
     e_CheckGridResult checkGroundStep(Vec3& result, Vec3 pos, Vec3 delta);
+    /// True when the fall has ended with the character put somewhere else.
     bool updateFall(Vec3& pos);
     void takeFallDamage(Vec3 pos);
-    void crossWorldBlock(Vec3& pos);
+    void crossWorldBlock(CPlayer& player, Vec3& pos);
     void rememberSafeCell(Vec3 pos);
     bool trySafePosition(Vec3& found, Vec3 candidate);
 
     int calcDamageByType(int iPart, CChar* cAttacker, const t_SkillHitData& tHitData);
+    /// The factor of a critical hit, or 1.
     float rollCritical(t_Damage& rDamage, int iPart, const CCharStatus& attack) const;
     float rollAttribute(int iPart, const CChar& attacker, const t_SkillHitData& tHitData, e_WeaponType eWT,
                         e_AttributeKind eAttrKind) const;

@@ -36,11 +36,13 @@ public:
     uint32_t animationId() const override;
     Node* getTransform(uint32_t fcBone) override;
 
-    void created() override;
+    void created() override { registerNodes(); }
+    /// By now the accessories hang on their bones.
+    void started() override { registerNodes(); }
     void tick() override;
 
 private:
-    void dropVanishedEffects();
+    void registerNodes();
 
     std::vector<Ref<IEffectOne>> m_lstPlayingEffect;
     Ref<CCharShape> m_cShape;

@@ -134,14 +134,15 @@ public:
     void destroyed() override;
 
 protected:
+    /// One counted reference to a model.
+    using Resource = std::shared_ptr<CMeshResource>;
+
+    static void releaseResource(Resource& slot);
     /// Everything that the build needs has arrived.
     virtual bool hasResources() const;
     void enableWeaponRenderers(bool enable);
 
 private:
-    /// One counted reference to a model.
-    using Resource = std::shared_ptr<CMeshResource>;
-
     bool takeParts(const t_CharShape& source);
     void takeAccessories(const t_CharShape& source);
     bool takeLook(const t_CharShape& source);
@@ -197,6 +198,7 @@ private:
     bool m_bVisible = false;
     bool m_bHide = false;
     bool m_bHideWeapon = false;
+    bool m_bWeaponsShown = true;  ///< also false while the hands hold a tool
 
     e_Animation m_eAnimationId = e_Animation::Idle;
     uint32_t m_uAnimId = 0;

@@ -38,7 +38,7 @@ protected:
 
 private:
     struct Tool {
-        std::shared_ptr<CMeshResource> resource;
+        Resource resource;
         Ref<Node> node;
     };
 

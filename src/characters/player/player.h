@@ -19,6 +19,9 @@ public:
     static constexpr FiveCC ANIMID_PUSH{"push"};
     static constexpr FiveCC ANIMID_PULL{"pull"};
 
+    /// How far ahead a stick sets the destination, anew in every frame.
+    static constexpr float STEERING_REACH = 8.0f;
+
     explicit CPlayer(CTaskMgr& mgr, e_ObjectType eType = e_ObjectType::Player);
 
     void initialize(int area, e_Relation eRelation, uint64_t uid, float x, float z, int angBody) override;
@@ -39,6 +42,8 @@ public:
     using CChar::move;
     /// Runs along `delta`.
     bool move(Vec3 nowpos, Vec3 delta);
+    /// Faces along `delta` and sets off that far.
+    void headAlong(Vec3 nowpos, Vec3 delta, float distance, e_MoveType eMove);
     /// Dodges along `delta`.
     bool step(Vec3 nowpos, Vec3 delta);
     /// Revives the player in place.

@@ -96,15 +96,21 @@ public:
     void renderStick();
 
 private:
+    static bool isReleased(const CStick& stick);
+    static bool isSwipe(const CStick& stick);
+    static bool isFlick(const CStick& stick);
+
+    void steer();
+    void lockPressedCharacter();
     void readPress(CStick& stick);
     void pressOnCollider(CStick& stick, engine::Collider& collider);
     void readHold();
     void readDrag(CStick& stick);
     void readRelease(CStick& stick);
-    void releaseCharge(const CStick& stick);
-    void useChargeAttack(int level);
+    void actOnRelease(const CStick& stick);
+    void useChargeAttack(size_t level);
     void resolveTap();
-    bool tapTouchedCharacter();
+    CChar* touchedCharacter() const;
     void talkTo(CChar& chr);
     void ageLastCharge();
     void clearStickRoles();

@@ -5,7 +5,7 @@
 
 #include "characters/monster/npc_ai.h"
 #include "characters/monster/npc_base.h"
-#include "ui/message_box.h"
+#include "ui/message_box_receiver.h"
 
 namespace brisel {
 
@@ -45,7 +45,7 @@ public:
     void finishTalk();
     bool isTalking() const { return m_state != e_TalkState::None; }
     /// The reward's box was answered.
-    void iMessageBox(CMessageBox::e_Kind kind, int id) override;
+    void iMessageBox(e_MessageBoxKind kind, int id) override;
 
 private:
     enum class e_TalkState {
@@ -74,6 +74,7 @@ private:
     void afterWords();
     void sayFarewell(uint32_t mMessage);
     void waitForEventScene();
+    /// Gives the entry's reward and sets its flag; true when a box tells of it.
     bool giveReward();
 
     const t_NpcTown* m_tTown = nullptr;

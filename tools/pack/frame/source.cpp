@@ -138,6 +138,11 @@ void Source::allowKeys(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+Source Source::withItems(std::vector<Source> items) const {
+    return Source(std::make_shared<Data>(
+        Data{.type = Data::Type::List, .where = where(), .names = data().names, .items = std::move(items)}));
+}
+
 Source Source::withEntries(std::vector<Entry> entries) const {
     return Source(std::make_shared<Data>(
         Data{.type = Data::Type::Map, .where = where(), .names = data().names, .entries = std::move(entries)}));

@@ -66,6 +66,9 @@ public:
     /// Refuses any other number of items.
     std::vector<Source> items(size_t count) const;
 
+    /// Another list that stands in the same place.
+    Source withItems(std::vector<Source> items) const;
+
     // Texts.
 
     const std::string& text() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pack {
+namespace pack::models {
 namespace {
 
 /// Coordinates are compared in steps this fine, so that rounding errors leave no slivers.
@@ -168,4 +168,4 @@ engine::MeshData meshBricks(const std::vector<Brick>& bricks, float unit, const 
     return mesh;
 }
 
-}  // namespace pack
+}  // namespace pack::models

@@ -6,7 +6,7 @@
 
 #include "engine/render/mesh.h"
 
-namespace pack {
+namespace pack::models {
 
 /// A box of one colour. The alpha of the colour says how it is tinted, as in a vertex.
 struct Brick {
@@ -25,4 +25,4 @@ using SkippedSides = std::array<bool, 6>;
 /// The outer surface of the bricks, later ones replacing earlier ones, with flat faces of one colour joined.
 engine::MeshData meshBricks(const std::vector<Brick>& bricks, float unit, const SkippedSides& skipped);
 
-}  // namespace pack
+}  // namespace pack::models
