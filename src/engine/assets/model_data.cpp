@@ -74,7 +74,7 @@ concept Optional = requires(T& part) {
 };
 /// Vectors, keys and streams of them are stored as byte strings.
 template <class T>
-concept Plain = std::is_trivially_copyable_v<T> && !HasMembers<T>;
+concept Plain = std::is_trivially_destructible_v<T> && !HasMembers<T>;
 
 void require(bool condition, const char* problem) {
     if (!condition) throw AssetError(std::string("malformed model: ") + problem);
@@ -165,7 +165,8 @@ bool isUpTo(Enum value, Enum last) {
 /// `Floats` is made of nothing but floats.
 template <class Floats>
 bool isFinite(const Floats& value) {
-    const auto parts = std::bit_cast<std::array<float, sizeof value / sizeof(float)>>(value);
+    std::array<float, sizeof value / sizeof(float)> parts;
+    std::memcpy(parts.data(), &value, sizeof value);
     return std::ranges::all_of(parts, [](float part) { return std::isfinite(part); });
 }
 
