@@ -33,7 +33,7 @@ struct t_TreasureInfo {
 class CTreasureInfo {
 public:
     static std::span<const t_TreasureInfo> all();
-    /// The kind that a flag stands for: a catalogue kind, `KeyBoss`, `KeyDungeon`, or `Num` for none.
+    /// The kind whose range holds the identifier; else `KeyBoss`, `KeyDungeon`, or `Num` for none.
     static e_Treasure convert(e_TreasureId eId);
     static const t_TreasureInfo* get(e_Treasure eId);
     static const t_TreasureInfo* get(e_TreasureId eId) { return get(convert(eId)); }

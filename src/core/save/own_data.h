@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <span>
 
@@ -12,6 +11,7 @@ namespace brisel {
 
 class CEquipItemBox;
 class CMap;
+class CPlayer;
 class CPlayerStatus;
 
 /// What a shortcut slot holds: a treasure, an equipment set or nothing.
@@ -29,6 +29,8 @@ struct t_ShortCutInfo {
 /// The save record, the inventory and the sets keep their addresses through a new game and a load.
 class COwnData {
 public:
+    static constexpr int FRAGMENTS_PER_HEART = 4;
+
     COwnData();
     ~COwnData();
     COwnData(const COwnData&) = delete;
@@ -131,18 +133,18 @@ public:
     /// 0, or negative with nothing changed.
     int load();
     bool isExistSaveFile() const;
-    std::filesystem::path saveFilePath() const;
+    std::string saveFilePath() const;
     /// Warps to the saved place, or in a new game to the start.
     bool restore();
 
 private:
-    std::vector<int32_t>* flagStore(int kind);
+    const std::vector<int32_t>* flagStore(int kind) const;
     int storedLevel(e_Treasure eTreasure) const;
     void countTreasures();
     void applyTreasureLevels();
     void gatherBelongings();
-    void gatherPlace(CMap& map);
-    void gatherPlayer();
+    void gatherPlace(const CMap& map, const CPlayer* player);
+    void gatherPlayer(const CPlayer* player);
 
     static inline COwnData* m_instance = nullptr;
 

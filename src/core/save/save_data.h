@@ -44,6 +44,8 @@ struct t_SaveData : Record<t_SaveData> {
     /// Set while the current area has no spawn groups left.
     static constexpr uint16_t WIPE_OUT = t_Flag::Kind_Local;
     static constexpr int SHORTCUT_NUM = 5;
+    /// In a shortcut slot: the low byte is an equipment set, not the whole an `e_Treasure`.
+    static constexpr int32_t SHORTCUT_SET = 0x100;
     static constexpr size_t FLOOR_SAVE_MAX = 32;
 
     std::string m_name;
@@ -78,6 +80,10 @@ struct t_SaveData : Record<t_SaveData> {
     std::array<int32_t, SHORTCUT_NUM> m_aShortCut{};
 
     void fields(CFieldIo& io);
+
+    /// After reading: false for values that no game can go on from. Remembered choices of the menus that make no
+    /// sense go back to their defaults.
+    bool validate();
 };
 
 }  // namespace brisel

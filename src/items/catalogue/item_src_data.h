@@ -30,7 +30,7 @@ struct t_ItemSrcData : Record<t_ItemSrcData> {
     float m_attackRange = 0.0f;  ///< the weakest blow as a share of the attack value
     t_Range m_defence;
     t_Range m_critical;
-    float m_criticalRate = 0.0f;  ///< for a shield: the share of a hit that it blocks
+    float m_criticalRate = 0.0f;  ///< for a shield: what it divides a blocked hit by
     t_Range m_hp;
     t_ModelId m_model;
     uint8_t m_nPassiveSkill = 0;         ///< tries for random passive skills

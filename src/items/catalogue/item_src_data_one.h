@@ -12,6 +12,8 @@ class CItemSrcDataOne {
 public:
     /// The sheet of item pictures.
     static constexpr MulId s_mTexId{100, 2, 0};
+    /// The texture slot of an icon control that shows the picture.
+    static constexpr int SLOT_PICTURE = 2;
 
     explicit CItemSrcDataOne(const t_ItemSrcData& tISD);
 

@@ -22,7 +22,8 @@ public:
     bool update();
 
     /// What a coin is worth; 0 for the rest.
-    int gold() const;
+    static int goldOf(e_DropType eType);
+    int gold() const { return goldOf(m_eType); }
     /// `Gold1` for every coin.
     e_DropType type() const { return gold() > 0 ? e_DropType::Gold1 : m_eType; }
     const std::shared_ptr<CItemDataOne>& ido() const { return m_ido; }

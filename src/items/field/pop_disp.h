@@ -60,6 +60,7 @@ public:
     void drawDrop(const Vec3& pos, float sz, const Vec4& uv, WinColor color);
 
 private:
+    void updatePickups();
     void updateChests(bool visible);
 
     static inline CPopDisp* m_instance = nullptr;

@@ -15,9 +15,9 @@ namespace brisel {
 
 class CChar;
 class CMessageBox;
-class CNpcBase;
 class CWindowBase;
 class CWinWordsBalloon;
+enum class e_MessageBoxKind;
 
 /// Plays one event scene, in place over the current map or on a stage of its own. While it exists, characters, the
 /// map and the pickups behave as they do in an event.
@@ -66,11 +66,12 @@ private:
     // Beginning and end.
     Routine load(CEventSceneData esd);
     void createAvatars(const CEventSceneData& esd);
-    CChar* castAvatar(const CEventSceneData::CAvatarChunk& role, const std::vector<CNpcBase*>& npcs);
     void placeCamera(const CEventSceneData& esd);
     bool areAvatarsLoaded() const;
     void leaveStage();
     void endInPlace();
+    void takeOverField();
+    void handBackField();
 
     // The time line.
     bool isHeld();
@@ -104,7 +105,7 @@ private:
     void registChunkAvatar_Skill(const CChunk& chunk, CAvatar* avatar);
     void registChunkAvatar_Effect(const CChunk& chunk, CAvatar* avatar);
     void registChunkAvatar_Words(const CChunk& chunk, CAvatar* avatar);
-    bool onSysmsg();
+    bool onSysmsg(e_MessageBoxKind eKind, int iMsgBoxId);
 
     // The camera.
     Quat rotationForCamera(const t_ScenePosition& look, const Node& trans);

@@ -41,7 +41,14 @@ void Packer::run(const std::vector<std::string>& kinds) {
     for (const auto& kind : Kind::all()) {
         if (kinds.empty() || std::ranges::count(kinds, kind.first) != 0) attempt([&] { kind.second(*this); });
     }
-    if (kinds.empty()) checkReferences();
+    if (!kinds.empty()) return;
+    checkReferences();
+    for (const auto& check : m_lateChecks) attempt(check);
+}
+
+const PackageBuilder* Packer::findPackage(brisel::MulId id) const {
+    const auto found = m_packages.find(id);
+    return found == m_packages.end() ? nullptr : &found->second;
 }
 
 bool Packer::attempt(const std::function<void()>& work) {

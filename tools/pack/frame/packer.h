@@ -99,11 +99,17 @@ public:
     /// 0 refers to nothing.
     void refer(const std::string& sort, uint32_t id, const Location& where);
     brisel::MulId refer(const std::string& sort, const Source& id);
+    /// For a check that needs what other kinds have packed; it runs with the check of the references.
+    void checkLater(std::function<void()> check) { m_lateChecks.push_back(std::move(check)); }
 
     // Output.
 
     /// Made at the first call.
     PackageBuilder& package(brisel::MulId id);
+    /// Null when nothing has made it.
+    const PackageBuilder* findPackage(brisel::MulId id) const;
+    /// A file outside the packages, by its path in the output folder.
+    void addFile(const std::string& path, Bytes bytes) { m_files[path] = std::move(bytes); }
     /// What the game can use before it has read the version file.
     PackageBuilder& builtIn() { return m_builtIn; }
 
@@ -131,7 +137,9 @@ private:
     std::map<uint32_t, PackageBuilder> m_packages;
     PackageBuilder m_builtIn{"built-in resources"};
     std::map<std::pair<std::string, uint32_t>, Location> m_declared;
+    std::map<std::string, Bytes> m_files;
     std::vector<Mention> m_references;
+    std::vector<std::function<void()>> m_lateChecks;
     std::vector<std::string> m_errors;
 };
 

@@ -35,6 +35,10 @@ int Packer::write(const std::filesystem::path& outputFolder) {
     std::filesystem::create_directories(folder);
 
     int changed = writeIfChanged(outputFolder / engine::BUILT_IN_PACKAGE, engine::encodePackage(m_builtIn.assets()));
+    for (const auto& [path, bytes] : m_files) {
+        std::filesystem::create_directories((outputFolder / path).parent_path());
+        changed += writeIfChanged(outputFolder / path, bytes);
+    }
     brisel::CAssetVersion version;
     for (const auto& [id, package] : m_packages) {
         const Bytes bytes = engine::encodePackage(package.assets());
