@@ -15,8 +15,10 @@ class CAbnormalStateOne {
 public:
     CAbnormalStateOne(const CAbnormalStateSrcOne& src, float fPastTime);
 
-    /// Grows older by one frame; true once it has run out.
-    bool update();
+    /// Grows older by one frame.
+    void update();
+    /// An age that is not a number, from a damaged save, has run out too.
+    bool hasRunOut() const { return !(m_tData.m_tmPast < length()); }
 
     uint32_t id() const { return m_tData.m_mId; }
     float length() const;

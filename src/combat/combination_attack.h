@@ -6,6 +6,7 @@
 #include "core/records/mul_id.h"
 #include "core/records/record.h"
 #include "core/system/manager.h"
+#include "core/system/singleton.h"
 
 namespace brisel {
 
@@ -32,16 +33,14 @@ struct t_CombinationAttackHeader : Record<t_CombinationAttackHeader> {
 };
 
 /// The table of attack chains. Records keep their address for the life of the manager.
-class CCombinationAttackMgr : public IManager {
+class CCombinationAttackMgr : public IManager, public Singleton<CCombinationAttackMgr> {
 public:
     static constexpr uint32_t PACKAGE = MulId::Id(0, 6, 2);
 
     CCombinationAttackMgr();
-    ~CCombinationAttackMgr() override;
-    static CCombinationAttackMgr* Instance() { return m_instance; }
 
     bool initialize(const std::vector<CAssetBundle*>& aAB) override;
-    void release() override;
+    void release() override { resignInstance(); }
     std::vector<uint32_t> getAssetBundleIds() const override { return {PACKAGE}; }
 
     /// Adds one table; of a damaged one only the records that were read whole, and answers false.
@@ -50,7 +49,6 @@ public:
 
 private:
     std::unordered_map<uint32_t, t_CombinationAttack> m_dicCA;
-    static inline CCombinationAttackMgr* m_instance = nullptr;
 };
 
 }  // namespace brisel

@@ -40,11 +40,13 @@ public:
 
     void created() override;
     void tick() override;
+    void deactivated() override;
 
 private:
     void fly();
     bool isOpen(Vec3 pos) const;
-    e_HookResult probe(Vec3 pos, Vec3 step);
+    /// Asks the objects around the head; false when the flight ends there.
+    bool probe(Vec3 pos, Vec3 step);
 
     e_State m_eState = e_State::None;
     e_HookResult m_resHook = e_HookResult::None;

@@ -82,7 +82,7 @@ public:
     void aiStandExec() override { searchEnemy(); }
     void aiStandLateExec() override;
     void aiWalkInit() override;
-    void aiWalkExec() override { searchEnemy(); }
+    void aiWalkExec() override;
     void aiWalkLateExec() override;
     void aiChaseInit() override { giveUpDistantChase(); }
     void aiChaseExec() override { giveUpDistantChase(); }
@@ -102,6 +102,8 @@ protected:
     void dieWithParent();
     /// Dies without a blow, and so without a death skill.
     void expire();
+    /// Gives the model the shader under which it can fade.
+    void prepareFade();
     /// One frame of a corpse's fade. True once the monster has been removed.
     bool fadeOut();
     void updateRepopAnim();
@@ -114,6 +116,8 @@ protected:
     Vec3 m_vInertia;  ///< Its velocity; its goal is `m_posTo`.
 
 private:
+    static constexpr int PLACEMENT_TRIES = 32;
+
     /// An entry of a skill table, and its remaining cool-down.
     struct t_UseSkills {
         const t_AiUseSkill* useSkill;
@@ -137,6 +141,8 @@ private:
     void setUpReactions(const t_NpcSrcDataOne& record);
     void setUpContactAttack(const t_NpcSrcDataOne& record);
     Vec3 findPlaceAround(Vec3 center, float range);
+    static Vec3 randomDirection();
+    bool hasGroundAt(Vec3& pos);
     bool hasFlag(uint16_t flag) const { return (m_flgNpc & flag) != 0; }
 
     // Modes and the chase: npc_ai.cpp
@@ -146,6 +152,7 @@ private:
     bool searchEnemy();
     void getHateChars();
     void giveUpDistantChase();
+    bool walks() const;
     void aiChase(float rmin, float rmax);
     bool followPath(const CChar& player);
     bool canRunStraightTo(const CChar& player);

@@ -6,20 +6,19 @@
 #include "characters/monster/npc_data.h"
 #include "core/records/mul_id.h"
 #include "core/system/manager.h"
+#include "core/system/singleton.h"
 
 namespace brisel {
 
 /// The tables of monsters, town people and their models. Records keep their address for the life of the manager.
-class CNpcStatusSrcMgr : public IManager {
+class CNpcStatusSrcMgr : public IManager, public Singleton<CNpcStatusSrcMgr> {
 public:
     static constexpr uint32_t PACKAGE = MulId::Id(0, 4, 1);
 
     CNpcStatusSrcMgr();
-    ~CNpcStatusSrcMgr() override;
-    static CNpcStatusSrcMgr* Instance() { return m_instance; }
 
     bool initialize(const std::vector<CAssetBundle*>& aAB) override;
-    void release() override;
+    void release() override { resignInstance(); }
     std::vector<uint32_t> getAssetBundleIds() const override { return {PACKAGE}; }
 
     /// Adds one file; of a damaged one only the records that were read whole, and answers false.
@@ -35,7 +34,6 @@ private:
     std::unordered_map<uint32_t, t_NpcSrcDataOne> m_dicNSDO;
     std::unordered_map<uint32_t, t_NpcTown> m_dicTown;
     std::unordered_map<uint32_t, t_NpcShape> m_dicShape;
-    static inline CNpcStatusSrcMgr* m_instance = nullptr;
 };
 
 }  // namespace brisel

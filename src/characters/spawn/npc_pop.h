@@ -51,7 +51,7 @@ private:
     Vec3 randomPosition() const;
 
     int m_maxPop = 0;
-    uint32_t m_noPopPos = 0;
+    uint16_t m_noPopPos = 0;
     float m_tmRepop = 0.0f;
     float m_tmCountdown = 0.0f;
     std::vector<Ref<CNpc>> m_dicNpc;  ///< The living ones, oldest first.

@@ -15,7 +15,7 @@ struct t_PopSaveData;
 /// One spawn group of an area: sleeps until its condition holds, then keeps its slots filled. The area drives it.
 class CNpcPopCtrl : public engine::Tracked {
 public:
-    CNpcPopCtrl(uint32_t id, CArea* area, const t_NpcPops& record, std::shared_ptr<t_PopSaveData> save);
+    CNpcPopCtrl(uint32_t id, CArea& area, const t_NpcPops& record, std::shared_ptr<t_PopSaveData> save);
 
     // Each of these may mark the group active. The reports answer whether it is now; `isActive`, whether it was.
     bool isActive(float areaSeconds);

@@ -29,12 +29,13 @@ struct t_NpcPop : Record<t_NpcPop> {
 
 /// A spawn group: monsters that appear together.
 struct t_NpcPops : Record<t_NpcPops> {
-    static constexpr uint8_t CONDITION_MASK = 0x1F;
-
-    uint8_t m_eCondition = 0;  ///< An e_PopCondition, with or without its `Destruct` bit.
-    MulId m_mBGM;              ///< 0: the map's own music.
+    e_PopCondition m_eCondition = e_PopCondition::Always;  ///< With or without the `Destruct` bit.
+    MulId m_mBGM;                                          ///< 0: the map's own music.
     std::vector<uint32_t> m_params;
     std::vector<t_NpcPop> m_aPop;
+
+    e_PopCondition condition() const { return static_cast<e_PopCondition>(static_cast<int>(m_eCondition) & 0x1F); }
+    bool autoDestruct() const { return m_eCondition >= e_PopCondition::Destruct; }
 
     void fields(auto& io) {
         io.value("m_eCondition", m_eCondition);

@@ -10,6 +10,10 @@
 #include "combat/skill_data.h"
 #include "core/prelude.h"
 
+namespace engine {
+class AnimationState;
+}
+
 namespace brisel {
 
 class CChar;
@@ -46,8 +50,8 @@ public:
     void playEffect();
     /// The end actions. False for a link skill or a user without a model.
     bool finish();
-    /// Gives a user that is caught in mid-warp its width back.
-    void restoreScale();
+    /// Ends the skill without its end actions; a user caught in mid-warp only gets its width back.
+    void abandon();
     /// Runs the motion and the time line ahead.
     void skip(float time);
     /// Ends the move at a point and ignores the skill's later ground moves.
@@ -84,6 +88,10 @@ public:
     static std::optional<int> minimumParams(e_HitBoundType kind);
 
 private:
+    static constexpr float MOTION_FADE = 0.1f;
+    /// A ground search from this far above finds the top of whatever lies below.
+    static constexpr float FROM_THE_SKY = 65536.0f;
+
     /// A row as it fires, placed in the world.
     struct t_Fire {
         const t_SkillHitData& hit;
@@ -105,6 +113,9 @@ private:
 
     bool hasFlag(uint8_t flag) const { return (m_tSSD.m_flag & flag) != 0; }
     int bodyYaw() const;
+    CChar* findTarget() const;
+    static float modelHeight(const CChar& chr);
+    engine::AnimationState* playingState() const;
     void aim();
     bool payCost();
     void startMotion();
@@ -126,6 +137,7 @@ private:
     void updateDown();
     void updateDownDrop(bool timeToRise);
     void updateDownFall(bool timeToRise);
+    void lieOrRise(bool timeToRise);
     void setDownMode(e_DownMode mode, e_Animation animation);
     void countDownToPhase(float& timer, float dt, char phase);
     void abandonMove();
@@ -179,13 +191,15 @@ private:
     void setPounce();
     void setTakeOff(const t_HitBound& bound, uint32_t mLinkSkill);
     void setLanding(const t_HitBound& bound, uint32_t mLinkSkill, e_Animation animation);
+    float groundBelow(Vec3 pos) const;
     void setFlyCommon(float spdFly);
-    void scheduleLinkSkill(uint32_t mLinkSkill, float time);
+    void scheduleLinkSkill(uint32_t mLinkSkill, float time, log::Level whenMissing = log::Level::Error);
     float landingMotionLength();
 
     const t_SkillSrcData& m_tSSD;
     CChar& m_cUser;
     bool m_bLink;
+    bool m_isOver = false;  ///< Finished or abandoned, perhaps from inside its own step.
     float m_magSpd;
     float m_fTime = 0.0f;
     size_t m_idxHitData = 0;
@@ -223,6 +237,7 @@ private:
     float m_tmLinkSkill = 0.0f;
     uint32_t m_mLinkSkill = 0;
     e_DownMode m_eDownMode = e_DownMode::None;
+    bool m_isMotionPending = false;  ///< The reaction is asked for, but the model still plays the motion before it.
 
     const t_SkillHitData* m_cHitData = nullptr;  ///< Held while the user's body strikes what it touches.
     uint32_t m_flgHitParts = ~0u;
