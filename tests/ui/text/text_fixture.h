@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/text.h"
+#include "support/log_capture.h"
 #include "ui/text/sprite_font.h"
 
 namespace brisel::test {
@@ -32,11 +33,14 @@ inline std::shared_ptr<engine::Texture> blockFontTexture() {
 
 class TextTest : public testing::Test {
 protected:
-    std::vector<std::string> takeLog() { return std::exchange(m_logged, {}); }
+    std::vector<std::string> takeLog() {
+        std::vector<std::string> problems = m_log.problems();
+        m_log.clear();
+        return problems;
+    }
     void TearDown() override { EXPECT_THAT(takeLog(), testing::IsEmpty()); }
 
-    std::vector<std::string> m_logged;
-    log::Listener m_listener{[this](log::Level, std::string_view text) { m_logged.emplace_back(text); }};
+    LogCapture m_log;
     engine::Engine m_engine;
     CSpriteFont m_font{blockFontRecord(), blockFontTexture(), "Custom UI/Font"};
 };
