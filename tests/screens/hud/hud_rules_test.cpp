@@ -33,7 +33,7 @@ TEST(Stick, OpensIntoADropTowardsATipOutsideInEveryDirection) {
 
         ASSERT_EQ(corners.size(), (15u + 2u) * 4u) << degrees;
         const auto tipQuads = std::span(corners).last(8);
-        for (const Vec2 corner : std::span(corners).first(60)) EXPECT_LE(dot(corner - centre, towards), 48.01f);
+        for (const Vec2& corner : std::span(corners).first(60)) EXPECT_LE(dot(corner - centre, towards), 48.01f);
         for (const size_t quad : {0, 4}) {
             EXPECT_NEAR(dot(engine::normalized(tipQuads[quad] - centre), tip - tipQuads[quad]), 0.0f, 0.01f);
             EXPECT_LT(distance(tipQuads[quad + 3], centre + towards * 270.0f), 0.01f);

@@ -39,7 +39,9 @@ void addMessages(Packer& packer, t_MessageData& file, const Source::Entry& secti
 void packLanguage(Packer& packer, const std::string& locale) {
     const std::string folder = "messages/" + locale;
     const auto languages = brisel::BriselConfigBase::MessageDataId();
-    const auto language = std::ranges::find(languages, locale, &brisel::BriselConfigBase::LanguageCode::code);
+    std::string code = locale;
+    for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const auto language = std::ranges::find(languages, code, &brisel::BriselConfigBase::LanguageCode::code);
     if (language == languages.end()) throw ContentError({folder, 0, ""}, "is not named after a language code");
 
     t_MessageData file = emptyMessageFile(locale);
