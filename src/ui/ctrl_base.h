@@ -211,6 +211,8 @@ protected:
         static constexpr uint32_t CAPTION = 0x1000;
         static constexpr uint32_t ALL = TEXID | CAPTION;
     };
+    /// Pixels between the glyphs of a caption.
+    static constexpr float GLYPH_SPACE = 1.0f;
     /// The normal look and the pressed or focused one.
     using TwoLooks = std::array<std::shared_ptr<const Parts>, 2>;
 

@@ -38,6 +38,8 @@ public:
 private:
     static CMessageBox* open(std::string_view msg, e_Type eType, int iMsgBoxId, CWindowBase* cParent);
     void answer(e_Kind eKind);
+    /// Tells the receivers that the box is being closed without a button; false when they refuse.
+    bool askToCancel();
 
     int m_msgBoxId = 0;
     e_Type m_eType = e_Type::None;

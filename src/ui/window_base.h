@@ -203,6 +203,8 @@ public:
     virtual void setColor(WinColor color) { m_aColor[WINDOW_SLOT] = color; }
 
 protected:
+    void setParent(CWindowBase* cParent);
+
     RatioPair m_position;
     RatioPair m_size;
     RatioPair m_screenOrg;

@@ -82,6 +82,7 @@ public:
     bool isDisable(const CWindowBase& cWindow) const;
     /// The open and the closing windows, top first.
     std::vector<CWindowBase*> windows() const;
+    bool isInStack(const CWindowBase& cWindow) const;
     CWindowBase* topWindow() const;
     /// The top window when it has a priority class.
     CWindowBase* topMostWindow() const;
@@ -148,12 +149,14 @@ private:
                       CWindowBase* cParent);
     void remove(CWindowBase& cWindow);
     void discard(CWindowBase& cWindow);
+    static void closeEach(const std::vector<CWindowBase*>& aWindow);
     /// Bottom first, on a copy of the stack, skipping windows that a hook destroys meanwhile.
     template <class Visit>
     void forEachWindow(Visit visit);
     void updateWindows();
 
     std::optional<CCollision> procCollision();
+    void endTouch();
     std::optional<CCollision> followTouch();
     std::optional<CCollision> findTouch();
     std::optional<CCollision> hitWindows(CStick& cStick) const;
@@ -161,9 +164,9 @@ private:
     bool closePopup();
     void procHit(CCollision& cCollision);
     void prepareDrag(const CCollision& cCollision);
-    void procMouse(const CCollision* cCollision);
-    void beginDrag(const CCollision* cCollision);
-    void procDrop(const CCollision* cCollision);
+    void procMouse(std::optional<CCollision> hit);
+    void beginDrag(const std::optional<CCollision>& hit);
+    void procDrop(const std::optional<CCollision>& hit);
     void renderDragObject();
     void renderDragCtrl(CWinCtrlBase& cCtrl);
     CWindowMesh* dragMeshLike(int slot, CWindowMesh& source);

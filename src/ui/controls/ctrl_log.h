@@ -27,7 +27,7 @@ class CWinCtrlLog : public CWinCtrlScrollable {
 public:
     explicit CWinCtrlLog(CWindowBase& cWindow) : CWinCtrlScrollable(cWindow, e_WinCtrlKind::LOG) {}
     CWinCtrlLog(const CWinCtrlLog& src, CWinContents* parent)
-        : CWinCtrlScrollable(src, parent), m_capacity(src.m_capacity), m_indexLogText(src.m_indexLogText) {}
+        : CWinCtrlScrollable(src, parent), m_capacity(src.m_capacity), m_hasLogText(src.m_hasLogText) {}
 
     void initialize() override;
     /// Empties the log and sets how many entries it keeps.
@@ -42,12 +42,13 @@ public:
     void clearLog() { clear(); }
 
 protected:
+    bool hasItems() const override { return true; }
     void updateContents(const Vec3& pos) override;
     std::optional<CCollision> checkHitContents(Vec2 touchPos, CStick* stick) override;
 
 private:
     int m_capacity = 0;
-    int m_indexLogText = -1;
+    bool m_hasLogText = false;
 };
 
 }  // namespace brisel

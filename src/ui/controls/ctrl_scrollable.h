@@ -58,6 +58,8 @@ protected:
 
     /// For stacks of items: notes whether an item at `pos` can be seen, and answers it.
     bool clipItem(CWinContents& item, const Vec3& pos, Vec2 size) const;
+    /// The size of the items, each as large as its own controls, stacked along an axis.
+    Vec2 stackSize(int axis) const;
     std::optional<CCollision> checkHitItems(Vec2 touchPos, CStick* stick);
     void renderItems(WinColor color, const ClipRect* clip);
 

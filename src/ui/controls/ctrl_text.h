@@ -17,8 +17,8 @@ protected:
     void onResetCaption() override;
 
 private:
-    /// The text is to be shrunk to the contents width.
-    bool isTooWide() const;
+    /// Below 1 when the text is shrunk to the contents width.
+    float textScale() const;
 };
 
 class CWinCtrlText : public CWinCtrlTextBase {

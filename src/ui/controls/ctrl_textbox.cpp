@@ -1,0 +1,26 @@
+#include "ui/controls/ctrl_textbox.h"
+
+#include "engine/platform/text.h"
+#include "ui/text/win_text_mesh.h"
+
+namespace brisel {
+
+void CWinCtrlTextbox::onResetCaption() {
+    // The text area is known once the box has been drawn.
+    if (m_crText.width() == 0.0f) return;
+    const bool isMasked = hasStyle(e_WinCtrlStyle::EDIT_BLIND);
+    const std::string shown = isMasked ? std::string(engine::toUtf16(m_caption).size(), '*') : m_caption;
+    m_cTextOne->setStyle(m_eTextStyle);
+    if (isMultiline()) {
+        m_cTextOne->setText(shown, GLYPH_SPACE, m_lineSpace, false, lineFeedWidth());
+    } else {
+        m_cTextOne->setText(shown);
+    }
+    captionDone();
+}
+
+void CWinCtrlTextbox::renderText(const Vec3& origin, CWinTextMesh* textMesh, WinColor color) {
+    if (textMesh) textMesh->request(*m_cTextOne, origin, Vec3(), e_Anchor::LeftTop, color, size(), &m_crText);
+}
+
+}  // namespace brisel

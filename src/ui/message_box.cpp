@@ -1,0 +1,142 @@
+#include "ui/message_box.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brisel {
+namespace {
+
+using BoxType = CMessageBox::e_Type;
+
+/// The height of the box beyond that of its message.
+constexpr float BOX_EXTRA_HEIGHT = 24.0f + 300.0f;
+/// The distance between neighbouring buttons, by how many there are.
+constexpr float BUTTON_PITCH[] = {0.0f, 0.0f, 320.0f, 240.0f};
+
+struct BoxButton {
+    uint32_t id;
+    e_MessageBoxKind answer;
+    std::array<BoxType, 2> shownIn;
+
+    bool isShownIn(BoxType type) const { return shownIn[0] == type || shownIn[1] == type; }
+};
+
+/// From left to right.
+constexpr BoxButton BOX_BUTTONS[] = {
+    {CMessageBox::BUTTON_CANCEL, e_MessageBoxKind::Cancel, {BoxType::OkCancel, BoxType::YesNoCancel}},
+    {CMessageBox::BUTTON_NO, e_MessageBoxKind::No, {BoxType::YesNo, BoxType::YesNoCancel}},
+    {CMessageBox::BUTTON_OK, e_MessageBoxKind::Ok, {BoxType::Ok, BoxType::OkCancel}},
+    {CMessageBox::BUTTON_YES, e_MessageBoxKind::Yes, {BoxType::YesNo, BoxType::YesNoCancel}},
+};
+
+std::string windowMessage(uint32_t mMsgId) {
+    const CWindowMgr* manager = CWindowMgr::Instance();
+    return manager ? manager->getCaption(mMsgId) : "";
+}
+
+}  // namespace
+
+CMessageBox* CMessageBox::create(std::string_view msg, e_Type eType, int iMsgBoxId, IMessageBox* iMB) {
+    CMessageBox* box = open(msg, eType, iMsgBoxId, dynamic_cast<CWindowBase*>(iMB));
+    if (box) box->m_iMessageBox = iMB;
+    return box;
+}
+
+CMessageBox* CMessageBox::create(std::string_view msg, e_Type eType, int iMsgBoxId, DlMessageBox dlMessageBox) {
+    CMessageBox* box = open(msg, eType, iMsgBoxId, nullptr);
+    if (box) box->m_dlMessageBox = std::move(dlMessageBox);
+    return box;
+}
+
+CMessageBox* CMessageBox::create(uint32_t mMsgId, e_Type eType, int iMsgBoxId, IMessageBox* iMB) {
+    return create(windowMessage(mMsgId), eType, iMsgBoxId, iMB);
+}
+
+CMessageBox* CMessageBox::create(uint32_t mMsgId, e_Type eType, int iMsgBoxId, DlMessageBox dlMessageBox) {
+    return create(windowMessage(mMsgId), eType, iMsgBoxId, std::move(dlMessageBox));
+}
+
+CMessageBox* CMessageBox::open(std::string_view msg, e_Type eType, int iMsgBoxId, CWindowBase* cParent) {
+    CMessageBox* box = CMessageBoxBase::create(cParent);
+    if (!box) return nullptr;
+    if (std::exchange(box->m_bAnswering, false)) {
+        box->m_bClick = false;
+        box->m_iMessageBox.reset();
+        box->m_dlMessageBox = nullptr;
+        box->setParent(cParent);
+    }
+    box->m_msgBoxId = iMsgBoxId;
+    box->setType(eType);
+    box->setCaption(msg);
+    return box;
+}
+
+void CMessageBox::onCreate() {
+    m_cCaption = find(RICHTEXT_MESSAGE);
+    if (m_cCaption && !CWindowBase::caption().empty()) m_cCaption->setCaption(CWindowBase::caption());
+}
+
+void CMessageBox::onUpdate() {
+    if (m_cCaption) setHeight(m_cCaption->height() + BOX_EXTRA_HEIGHT);
+}
+
+void CMessageBox::setType(e_Type eType) {
+    m_eType = eType;
+    const auto shown = std::ranges::count_if(BOX_BUTTONS, [eType](const BoxButton& b) { return b.isShownIn(eType); });
+    const float pitch = BUTTON_PITCH[shown];
+    float x = -pitch * static_cast<float>(shown - 1) * 0.5f;
+    for (const BoxButton& button : BOX_BUTTONS) {
+        CWinCtrlBase* ctrl = find(button.id);
+        if (!ctrl) continue;
+        ctrl->setHide(!button.isShownIn(eType));
+        if (ctrl->hide()) continue;
+        ctrl->setPosition(Vec2(x, ctrl->position().y));
+        x += pitch;
+    }
+}
+
+const std::string& CMessageBox::caption() const {
+    return m_cCaption ? m_cCaption->caption() : CWindowBase::caption();
+}
+
+void CMessageBox::setCaption(std::string_view caption) {
+    CWindowBase::setCaption(caption);
+    if (m_cCaption) m_cCaption->setCaption(CWindowBase::caption());
+}
+
+void CMessageBox::onClick(CWinCtrlBase& cCtrl) {
+    const auto button = std::ranges::find(BOX_BUTTONS, cCtrl.id(), &BoxButton::id);
+    if (button != std::end(BOX_BUTTONS)) answer(button->answer);
+}
+
+void CMessageBox::answer(e_Kind eKind) {
+    // Copies, since a receiver that asks a new question replaces them.
+    const int id = m_msgBoxId;
+    const DlMessageBox delegate = m_dlMessageBox;
+    const Ref<IMessageBox> receiver = m_iMessageBox;
+
+    m_bClick = true;
+    m_bAnswering = true;
+    if (delegate) delegate(eKind, id);
+    if (receiver) receiver->iMessageBox(eKind, id);
+    const bool isReused = !std::exchange(m_bAnswering, false);
+    if (!isReused && !isClose()) close(0);
+}
+
+bool CMessageBox::onClose(int) {
+    if (m_bClick || m_bAnswering) return true;
+    m_bAnswering = true;
+    const bool mayClose = askToCancel();
+    const bool isReused = !std::exchange(m_bAnswering, false);
+    return mayClose && !isReused;
+}
+
+bool CMessageBox::askToCancel() {
+    const int id = m_msgBoxId;
+    if (const DlMessageBox delegate = m_dlMessageBox) return delegate(e_Kind::Cancel, id);
+    const Ref<CWindowBase> opener = parent();
+    if (m_iMessageBox) m_iMessageBox->iMessageBox(e_Kind::Cancel, id);
+    return !opener || opener->onCancel(id);
+}
+
+}  // namespace brisel

@@ -1,0 +1,116 @@
+#include "ui/text/rich_text_one.h"
+#include "ui/window_mgr.h"
+
+namespace brisel {
+
+std::optional<CCollision> CWindowMgr::procCollision() {
+    if (m_cStick && m_cStick->state() == CInput::e_State::Off) {
+        m_cStick->setUseWindow(false);
+        endTouch();
+        return std::nullopt;
+    }
+    // A new finger has taken the stick over in the very frame in which the last one left it.
+    if (m_cStick && m_cStick->state() == CInput::e_State::Press) endTouch();
+
+    if (const CWindowBase* top = topMostWindow(); top && top->isFade()) return std::nullopt;
+    return m_cStick ? followTouch() : findTouch();
+}
+
+void CWindowMgr::endTouch() {
+    m_winLastHit.reset();
+    m_cStick = nullptr;
+    if (!isDragging()) clearDragInfo();
+}
+
+/// The control that a touch began on keeps it wherever the finger goes; only a drop looks for another.
+std::optional<CCollision> CWindowMgr::followTouch() {
+    const Vec2 pos = m_cStick->screenPos();
+    const CInput::e_State state = m_cStick->state();
+    if (state == CInput::e_State::OnMove) m_vDragVelocity = {pos.x - m_vOldTouchPos.x, m_vOldTouchPos.y - pos.y};
+    m_vOldTouchPos = pos;
+
+    std::optional<CCollision> hit;
+    if ((state == CInput::e_State::Release || state == CInput::e_State::ReleaseMove) && getDragCtrl()) {
+        hit = hitWindows(*m_cStick);
+    }
+    if (hit) {
+        m_winLastHit = hit->window;
+    } else if (m_cCollision && m_cCollision->isAlive()) {
+        hit = m_cCollision;
+    }
+    if (hit) procHit(*hit);
+    return hit;
+}
+
+std::optional<CCollision> CWindowMgr::findTouch() {
+    int fingers = 0;
+    for (CStick& stick : m_cInput->sticks()) {
+        if (stick.state() == CInput::e_State::Off) continue;
+        ++fingers;
+        std::optional<CCollision> hit = hitWindows(stick);
+        if (!hit) continue;
+
+        m_vOldTouchPos = stick.screenPos();
+        m_cStick = &stick;
+        if (stick.state() == CInput::e_State::Press) stick.setUseWindow(true);
+        m_winLastHit = hit->window;
+        if (closePopup()) {
+            m_winLastHit.reset();
+            return std::nullopt;
+        }
+        procHit(*hit);
+        return hit;
+    }
+    if (fingers == 1 && closePopup()) m_winLastHit.reset();
+    return std::nullopt;
+}
+
+std::optional<CCollision> CWindowMgr::hitWindows(CStick& cStick) const {
+    for (CWindowBase* window : m_aWindow) {
+        if (!window) continue;
+        if (auto hit = window->checkHit(cStick.screenPos(), &cStick)) return hit;
+    }
+    return std::nullopt;
+}
+
+bool CWindowMgr::closePopup() {
+    if (focusObject()) return false;
+    for (CWindowBase* window : windows()) {
+        switch (window->priorityStyle()) {
+        case e_WinStyle::TOPMOST: return m_winLastHit != window;
+        case e_WinStyle::POPUP:
+            if (m_winLastHit == window || window->isFade()) return false;
+            window->close(0);
+            return true;
+        case e_WinStyle::TOP:
+            if (window->hasStyle(e_WinStyle::NOECLIPSE)) continue;
+            return false;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+void CWindowMgr::procHit(CCollision& cCollision) {
+    const CInput::e_State state = m_cStick->state();
+    cCollision.state = state;
+    if (!cCollision.window->procHitCommon(*this, cCollision.ctrl)) return;
+
+    if (state == CInput::e_State::Press) {
+        prepareDrag(cCollision);
+        bringToTop(*cCollision.window);
+        setFocusObject(nullptr);
+    } else if (state == CInput::e_State::Release) {
+        setFocusObject(dynamic_cast<IWinKeyFocusable*>(cCollision.ctrl.get()));
+    }
+    // Losing the focus may commit an entry, and so run any hook.
+    if (!cCollision.isAlive()) return;
+
+    if (cCollision.richtext) {
+        cCollision.richtext->lock()->procHit(state == CInput::e_State::Release);
+    } else {
+        cCollision.ctrl->procHit(*this, state);
+    }
+}
+
+}  // namespace brisel
