@@ -127,7 +127,7 @@ void CWinCtrlBase::onResetParts(int slot) {
 std::shared_ptr<const Parts> CWinCtrlBase::createParts(int slot, Vec2 size) const {
     const CWindowMesh* mesh = getWindowMesh(slot);
     if (!mesh) return nullptr;
-    const std::optional<Parts> parts = mesh->CSprite::create(m_aTexture[slot].partId, size, e_Anchor::LeftTop);
+    const std::optional<Parts> parts = mesh->create(m_aTexture[slot].partId, size, e_Anchor::LeftTop);
     return parts ? std::make_shared<Parts>(*parts) : nullptr;
 }
 
@@ -145,7 +145,7 @@ void CWinCtrlBase::getParts2State(TwoLooks& parts, int slot) {
     const bool hasTwoPictures = name.at(LOOK_CHARACTER) == '_';
     for (size_t look = 0; look < parts.size(); ++look) {
         if (hasTwoPictures) name.setAt(LOOK_CHARACTER, static_cast<char>('0' + look));
-        std::optional<Parts> made = mesh->CSprite::create(name, getTextureSize(slot), e_Anchor::LeftTop);
+        std::optional<Parts> made = mesh->create(name, getTextureSize(slot), e_Anchor::LeftTop);
         if (made && !hasTwoPictures && look == 1) made->setColor(made->color() * 0.5f);
         parts[look] = made ? std::make_shared<Parts>(*made) : nullptr;
         adjustSize(parts[look].get(), slot);
@@ -163,7 +163,7 @@ void CWinCtrlBase::render(WinColor color, const ClipRect* clip) {
 
 void CWinCtrlBase::renderParts(CWindowMesh* mesh, const Parts* parts, const Vec3& pos, WinColor color,
                                const ClipRect* clip) {
-    if (mesh && parts) mesh->CSprite::request(*parts, pos, color, CSprite::Flag_UVRotate0, clip);
+    if (mesh && parts) mesh->request(*parts, pos, color, CSprite::Flag_UVRotate0, clip);
 }
 
 void CWinCtrlBase::renderSlot(int slot, const Vec3& pos, WinColor color, const ClipRect* clip) const {

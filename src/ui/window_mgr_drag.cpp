@@ -130,7 +130,7 @@ CWindowMesh* CWindowMgr::dragMeshLike(int slot, CWindowMesh& source) {
 }
 
 CWinTextMesh* CWindowMgr::dragTextMeshLike(CWinTextMesh& source) {
-    if (!m_cDragTextMesh) m_cDragTextMesh = CWinTextMesh::create(*m_goDrag, DRAG_TEXT_DEPTH);
+    if (!m_cDragTextMesh) m_cDragTextMesh = CWinTextMesh::create(m_goDrag.get(), DRAG_TEXT_DEPTH);
     if (m_cDragTextMesh->material() != source.material()) m_cDragTextMesh->CSpriteBase::initialize(source);
     m_cDragTextMesh->setFont(source.spriteFont());
     return m_cDragTextMesh;

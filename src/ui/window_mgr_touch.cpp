@@ -107,7 +107,7 @@ void CWindowMgr::procHit(CCollision& cCollision) {
     if (!cCollision.isAlive()) return;
 
     if (cCollision.richtext) {
-        cCollision.richtext->lock()->procHit(state == CInput::e_State::Release);
+        cCollision.richtext->lock()->procHit(state);
     } else {
         cCollision.ctrl->procHit(*this, state);
     }

@@ -17,7 +17,7 @@ void CWinCtrlLine::onResetParts(int slot) {
 
 void CWinCtrlLine::render(const Vec3& pos, CWindowMesh* mesh, CWinTextMesh*, WinColor color, const ClipRect* clip) {
     if (!mesh || !parts()) return;
-    mesh->CSprite::request(*parts(), pos, pos + Vec3(span(), 0.0f), height(), color * getColor(0), clip);
+    mesh->request(*parts(), pos, pos + Vec3(span(), 0.0f), height(), color * getColor(0), clip);
 }
 
 std::optional<CCollision> CWinCtrlLine::checkHit(Vec2 touchPos, const ClipRect* clip, CStick*) {

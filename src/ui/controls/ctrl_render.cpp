@@ -2,8 +2,6 @@
 
 #include "core/maths/saturate.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
 #include "ui/render/window_mesh.h"
 #include "ui/window_base.h"
 
@@ -38,8 +36,7 @@ float CWinCtrlCameraView::checkedTextureEdge() const {
 
 void CWinCtrlCameraView::aimCameraAt(CWindowMesh& renderMesh, WinColor clearColor) {
     if (!m_camera) m_camera = &Node::create("camera:" + ToString()).addComponent<engine::Camera>();
-    const std::shared_ptr<engine::Texture>& texture = renderMesh.material()->mainTexture();
-    m_camera->target = texture && texture->isRenderTarget() ? texture : nullptr;
+    m_camera->target = renderMesh.renderTexture();
     m_camera->clearMode = engine::ClearMode::Color;
     m_camera->clearColor = clearColor.toColor();
 }
@@ -153,7 +150,8 @@ void CWinCtrlRenderIcon::onRecreatedRenderTexture(uint32_t renderTextureId) {
     if (m_meshRender && m_meshRender->id() == renderTextureId) m_NeedToRender = true;
 }
 
-void CWinCtrlRenderIcon::render(const Vec3& pos, CWindowMesh*, CWinTextMesh* textMesh, WinColor color, const ClipRect* clip) {
+void CWinCtrlRenderIcon::render(const Vec3& pos, CWindowMesh*, CWinTextMesh* textMesh, WinColor color,
+                                const ClipRect* clip) {
     if (hasTarget() && m_meshRender && m_regionId == 0) {
         setRegionId(m_meshRender->createRegionId());
         // Wipes what the region's last holder left in it.
@@ -174,7 +172,8 @@ void CWinCtrlRenderIcon::renderIntoRegion() {
     if (m_camera) m_camera->node().setActive(false);
 }
 
-void CWinCtrlRenderIcon::renderPictures(const Vec3& pos, CWinTextMesh* textMesh, WinColor color, const ClipRect* clip) const {
+void CWinCtrlRenderIcon::renderPictures(const Vec3& pos, CWinTextMesh* textMesh, WinColor color,
+                                        const ClipRect* clip) const {
     for (int slot = 0; slot < nTexture; ++slot) {
         if (slot != m_idxRenderTex) {
             renderSlot(slot, pos, color, clip);

@@ -24,12 +24,14 @@ void CWinCtrlTexture::procHit(CWindowMgr& cWindowMgr, CInput::e_State state) {
     CWinCtrlBase::procHit(m_tProcHit, cWindowMgr, state);
 }
 
-void CWinCtrlIcon::render(const Vec3& pos, CWindowMesh* mesh, CWinTextMesh* textMesh, WinColor color, const ClipRect* clip) {
+void CWinCtrlIcon::render(const Vec3& pos, CWindowMesh* mesh, CWinTextMesh* textMesh, WinColor color,
+                          const ClipRect* clip) {
     CWinCtrlTexture::render(pos, mesh, textMesh, pressedColor(color), clip);
     renderCaption(pos, textMesh, color, clip);
 }
 
-void CWinCtrlRecastIcon::render(const Vec3& pos, CWindowMesh*, CWinTextMesh* textMesh, WinColor color, const ClipRect* clip) {
+void CWinCtrlRecastIcon::render(const Vec3& pos, CWindowMesh*, CWinTextMesh* textMesh, WinColor color,
+                                const ClipRect* clip) {
     for (int slot = 0; slot < nTexture; ++slot) {
         if (m_aRecastTime[slot] == 0.0f) {
             renderSlot(slot, pos, pressedColor(color), clip);
@@ -46,10 +48,11 @@ void CWinCtrlRecastIcon::renderCutSlot(int slot, const Vec3& pos, WinColor color
     if (!picture || !isSlotDrawable(slot)) return;
     const float cut = m_aRecastTime[slot];
     const Vec3 corner = slotPosition(slot, pos);
-    const Vec4 rect(corner.x, corner.y + cut * picture->height(), corner.x + picture->width(), corner.y + picture->height());
+    const Vec4 rect(corner.x, corner.y + cut * picture->height(), corner.x + picture->width(),
+                    corner.y + picture->height());
     Vec4 uv = picture->uv();
     uv.w += cut * (uv.y - uv.w);
-    windowMesh(slot)->CSprite::request(rect, corner.z, uv, color * getColor(slot), CSprite::Flag_UVRotate0, clip);
+    windowMesh(slot)->request(rect, corner.z, uv, color * getColor(slot), CSprite::Flag_UVRotate0, clip);
 }
 
 void CWinCtrlRecastIcon::setRecastTime(int index, float tmRecast) {
