@@ -38,16 +38,17 @@ public:
     explicit CCanvasAnimation(std::vector<t_Table> tables) : m_aTables(std::move(tables)) {}
 
     /// Draws one canvas. The clock advances at every call, so it runs as many times faster as there are canvases.
-    void update(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* winMesh, CWinTextMesh* textMesh, WinColor rtcolor);
+    void update(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* winMesh, CWinTextMesh* textMesh,
+                WinColor rtcolor);
 
     /// None while there is nothing to see.
     static std::optional<Pose> doAnimationCore(const t_Table& anim, float time, Vec2 ctrlSize, Vec2 objSize);
     static Vec2 getSize(Vec2 ctrlSize, Vec2 objSize, Vec2 scale);
 
 private:
-    void doCaptionAnimation(const t_Table& anim, const CWinCtrlCanvas& canvas, const Vec3& pos, CWinTextMesh* textMesh,
-                            WinColor color) const;
-    void doTextureAnimation(const t_Table& anim, const CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* winMesh,
+    void doCaptionAnimation(const t_Table& anim, const CWinCtrlCanvas& canvas, const Vec3& centre,
+                            CWinTextMesh* textMesh, WinColor color) const;
+    void doTextureAnimation(const t_Table& anim, const CWinCtrlCanvas& canvas, const Vec3& centre, CWindowMesh* winMesh,
                             WinColor color) const;
 
     std::vector<t_Table> m_aTables;

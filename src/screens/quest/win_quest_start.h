@@ -14,6 +14,7 @@ public:
 
     bool onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* mesh, CWinTextMesh* textMesh, WinColor rtcolor,
                   const ClipRect* cr) override;
+    void onUpdateCaption(CWinCtrlBase& cCtrl) override;
     bool onClose(int iCloseInfo) override;
     void onClick(CWinCtrlBase& cCtrl) override;
 

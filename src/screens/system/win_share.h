@@ -15,6 +15,8 @@ public:
     void finish();
 
 private:
+    void holdStill(bool isSharing);
+
     bool m_blkArea = false;
     bool m_wasPlayerAsleep = false;
 };

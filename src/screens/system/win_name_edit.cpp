@@ -1,0 +1,29 @@
+#include "screens/system/win_name_edit.h"
+
+#include "core/save/own_data.h"
+#include "ui/controls/ctrl_editbox.h"
+#include "ui/message_box.h"
+
+namespace brisel {
+namespace {
+
+constexpr MulId MSG_NAME_NOT_SHOWABLE(100, 0, 60);
+
+}  // namespace
+
+void CWinNameEdit::onClickEnter(CWinCtrlBase& cCtrl) {
+    const auto* nameBox = dynamic_cast<CWinCtrlEditbox*>(&cCtrl);
+    if (!nameBox || cCtrl.id() != EDITBOX_Name) return;
+    if (!nameBox->checkValidCaption()) {
+        CMessageBox::create(MSG_NAME_NOT_SHOWABLE, CMessageBox::e_Type::Ok, 0, this);
+        return;
+    }
+    COwnData::Instance()->setName(nameBox->caption());
+    close(0);
+}
+
+void CWinNameEdit::onOK(int) {
+    setCtrlCaption(EDITBOX_Name, "");
+}
+
+}  // namespace brisel
