@@ -276,8 +276,9 @@ private:
             engine::MeshData mesh;
             std::vector<int> bones;
             for (const auto& [bone, bricks] : drawOnBones(part, skeleton, heritage.colors)) {
-                mesh.append(meshBricks(bricks, heritage.unit, {}));
-                mesh.bones.resize(mesh.positions.size(), static_cast<uint16_t>(bones.size()));
+                engine::MeshData piece = meshBricks(bricks, heritage.unit, {});
+                piece.bones.assign(piece.positions.size(), static_cast<uint16_t>(bones.size()));
+                mesh.append(piece);
                 bones.push_back(bone);
             }
             if (mesh.indices.empty()) named.key.fail("has nothing on any bone");
