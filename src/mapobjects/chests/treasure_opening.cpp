@@ -1,0 +1,115 @@
+#include "characters/model/char_shape.h"
+#include "characters/player/player.h"
+#include "core/maths/dir.h"
+#include "core/system/main.h"
+#include "engine/animation/animator.h"
+#include "mapobjects/chests/treasure.h"
+#include "resources/models/mesh_resource.h"
+#include "resources/sound/sound_effect_mgr.h"
+#include "story/story_mgr.h"
+#include "ui/message_box.h"
+
+namespace brisel {
+namespace {
+
+constexpr CloseView TREASURE_VIEW{
+    .seconds = 1.0f, .pitch = 40.0f, .distance = 4.0f, .light = Vec3(0.0f, 0.0f, -2.0f), .yawOffset = 30.0f};
+constexpr FiveCC PICK_UP_MOTION{"pikup"};
+constexpr float FANFARE_VOLUME = 1.5f;
+constexpr float HELD_HEIGHT = 1.5f;
+constexpr float SPIN_DEGREES_PER_SECOND = 180.0f;
+
+}  // namespace
+
+void CTreasure::beginOpening(CPlayer& player) {
+    m_look.setPlayer(player);
+    m_look.hold();
+    const Vec3 inFront = position() + Dir::delta[m_dir & 3] * Grid::SIZE;
+    player.moveTo(e_MoveType::Run, inFront, Dir::angle[Dir::reverse[m_dir & 3]]);
+    m_state = e_Step::Fanfare;
+    CMain::setWindowHideState(true);
+
+    m_mrTreasure = getTreasure();
+    m_posSrcTreasure = position();
+    m_posTgtTreasure = inFront + Vec3(0.0f, HELD_HEIGHT, 0.0f);
+    m_rotTreasure = 0.0f;
+}
+
+void CTreasure::runStep(CPlayer& player) {
+    switch (m_state) {
+    case e_Step::Fanfare: playFanfare(); break;
+    case e_Step::Lid:
+        if (isFullyOpen()) m_state = e_Step::Lift;
+        break;
+    case e_Step::Lift: lift(player); break;
+    case e_Step::Rise: rise(player); break;
+    case e_Step::Camera:
+        if (m_look.hasArrived()) showMessage();
+        break;
+    case e_Step::Message:
+        if (m_cMB && !m_cMB->isClose()) break;
+        m_look.restoreLights();
+        m_look.stopLooking();
+        m_state = e_Step::Ending;
+        break;
+    default: break;
+    }
+    m_look.moveIn();
+    spinModel();
+}
+
+void CTreasure::playFanfare() {
+    if (CSoundEffectMgr* sound = CSoundEffectMgr::Instance()) {
+        m_mOldBgm = sound->bgm();
+        sound->playBgm(bgm(), false, FANFARE_VOLUME);
+    }
+    open();
+    m_state = e_Step::Lid;
+}
+
+void CTreasure::lift(CPlayer& player) {
+    if (m_mrTreasure && m_mrTreasure->state() == CResourceBase::e_State::NOEXIST) m_mrTreasure.reset();
+    if (m_mrTreasure && !m_mrTreasure->isLoaded()) return;
+
+    player.shape()->setHideWeapon(true);
+    player.shape()->setMotion(PICK_UP_MOTION, 1.0f, TABLE_CROSS_FADE, true);
+    m_goTreasure = m_mrTreasure ? instantiateMesh(*m_mrTreasure) : nullptr;
+    if (m_goTreasure) m_goTreasure->setLocalPosition(m_posSrcTreasure);
+    m_look.lookAt(m_goTreasure ? m_goTreasure.get() : player.transform(), TREASURE_VIEW, m_dir);
+    m_state = e_Step::Rise;
+}
+
+void CTreasure::rise(const CPlayer& player) {
+    const engine::AnimationState* motion = player.shape()->getAnimationState(0u);
+    const float progress = motion && motion->enabled ? motion->normalizedTime() : 1.0f;
+    if (m_goTreasure) m_goTreasure->setLocalPosition(engine::lerp(m_posSrcTreasure, m_posTgtTreasure, progress));
+    if (progress >= 1.0f) m_state = e_Step::Camera;
+}
+
+void CTreasure::showMessage() {
+    m_cMB = CMessageBox::create(getTreasureComment(), CMessageBox::e_Type::Ok);
+    m_state = e_Step::Message;
+}
+
+void CTreasure::spinModel() {
+    if (!m_goTreasure) return;
+    m_rotTreasure += SPIN_DEGREES_PER_SECOND * deltaTime();
+    if (m_rotTreasure > 360.0f) m_rotTreasure -= 360.0f;
+    m_goTreasure->setLocalEuler({0.0f, m_rotTreasure, 0.0f});
+}
+
+void CTreasure::endOpening() {
+    finish();
+    CMain::setWindowHideState(false);
+    if (CSoundEffectMgr* sound = CSoundEffectMgr::Instance()) sound->playBgm(m_mOldBgm, true, 1.0f);
+}
+
+void CTreasure::finish() {
+    m_look.finish();
+    if (m_goTreasure) m_goTreasure->destroyNow();
+    if (m_mrTreasure) std::exchange(m_mrTreasure, nullptr)->release();
+    m_state = e_Step::Idle;
+    if (CStoryMgr* story = CStoryMgr::Instance()) story->onTalk(0);
+}
+
+}  // namespace brisel

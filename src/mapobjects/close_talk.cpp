@@ -1,0 +1,64 @@
+#include "mapobjects/close_talk.h"
+
+#include "characters/monster/npc_data.h"
+#include "characters/player/player.h"
+#include "core/save/own_data.h"
+#include "ui/messages/message.h"
+
+namespace brisel {
+namespace {
+
+constexpr CloseView TALK_VIEW{.seconds = 0.5f, .pitch = 30.0f, .distance = 8.0f, .light = Vec3(0.0f, 8.0f, -3.0f)};
+
+}  // namespace
+
+e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& speaker, int dir,
+                               const t_NpcTalk& talk) {
+    // Starting over would take the dimmed lights for the ones to go back to.
+    if (m_state != e_State::Idle) return e_EnterResult::Sliding;
+    const Vec3 toSpeaker = speaker - player.position();
+    if (engine::lengthSquared(toSpeaker) <= engine::lengthSquared(toSpeaker - power)) return e_EnterResult::Sliding;
+
+    m_tTalk = &talk;
+    m_state = e_State::MovingIn;
+    m_look.setPlayer(player);
+    m_look.hold();
+    player.stop(true);
+    m_look.lookAt(player.transform(), TALK_VIEW, dir);
+    return e_EnterResult::Stop;
+}
+
+bool CloseTalk::update() {
+    if (m_state == e_State::Ready) {
+        m_state = e_State::Talking;
+        return true;
+    }
+    if (m_state == e_State::MovingIn && m_look.moveIn()) m_state = e_State::Ready;
+    return false;
+}
+
+void CloseTalk::showMessage(Component& owner) {
+    const auto answer = [this, alive = Ref<Component>(&owner)](CMessageBox::e_Kind eKind, int) {
+        return !alive || dlMB(eKind);
+    };
+    if (!CMessageBox::create(CMessage::npc->text(m_tTalk->m_mEventID), CMessageBox::e_Type::Ok, 0, answer)) finish();
+}
+
+bool CloseTalk::dlMB(CMessageBox::e_Kind eKind) {
+    if (eKind == CMessageBox::e_Kind::Cancel) return false;
+    const uint16_t flag = m_tTalk ? m_tTalk->m_idxSetFlag : 0;
+    finish();
+    if (COwnData* own = COwnData::Instance()) {
+        if (flag != 0) own->setFlag(flag);
+        own->calcTreasureLevel(true);
+    }
+    return true;
+}
+
+void CloseTalk::finish() {
+    m_state = e_State::Idle;
+    m_tTalk = nullptr;
+    m_look.finish();
+}
+
+}  // namespace brisel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "characters/actor/collide_protocol.h"
+#include "mapobjects/close_look.h"
+#include "ui/message_box.h"
+
+namespace brisel {
+
+struct t_NpcTalk;
+
+/// A close look at the player while a statue or a door has something to say.
+class CloseTalk {
+public:
+    /// Starts the talk when the player's step leads toward the speaker, and answers the touch.
+    e_EnterResult begin(CPlayer& player, const Vec3& power, const Vec3& speaker, int dir, const t_NpcTalk& talk);
+    /// Null while there is no talk.
+    const t_NpcTalk* talk() const { return m_tTalk; }
+
+    /// One frame. True once: when the camera has arrived and it is time to speak.
+    bool update();
+    /// Opens the talk's message. The box can be closed only by its button, which ends the talk and sets its flag.
+    /// `owner` is the component that holds this object, and which the box may outlive.
+    void showMessage(Component& owner);
+    /// Ends the talk without setting its flag.
+    void finish();
+
+private:
+    enum class e_State { Idle, MovingIn, Ready, Talking };
+
+    bool dlMB(CMessageBox::e_Kind eKind);
+
+    e_State m_state = e_State::Idle;
+    const t_NpcTalk* m_tTalk = nullptr;
+    CloseLook m_look;
+};
+
+}  // namespace brisel
