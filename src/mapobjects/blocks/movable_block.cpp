@@ -181,9 +181,9 @@ bool CMovableBlock::check(const Vec3& dir, const Vec3& offset) {
 
 bool CMovableBlock::isObstructed(const Vec3& step, const Vec3& offset) const {
     const Vec3 origin = node().position() + offset * SWEEP_PAST_PLAYER + Vec3(0.0f, SWEEP_HEIGHT, 0.0f);
-    std::vector<engine::Hit> hits;
-    engine::sphereCastAll(origin, SWEEP_RADIUS, step, SWEEP_LENGTH, e_Layer::Object, hits);
-    return std::ranges::any_of(hits, [&](const engine::Hit& hit) {
+    std::vector<engine::physics::Hit> hits;
+    engine::physics::sphereCastAll(origin, SWEEP_RADIUS, step, SWEEP_LENGTH, e_Layer::Object, hits);
+    return std::ranges::any_of(hits, [&](const engine::physics::Hit& hit) {
         const Node& other = hit.collider->node();
         return &other != &node() &&
                dot(engine::normalized(other.position() - origin), engine::normalized(step)) > STRAIGHT_AHEAD;

@@ -34,7 +34,8 @@ constexpr float DROP_CLEARANCE = 1.0f;
 std::optional<int> findOpenSide(const CMap& map, Grid place) {
     for (const int dir : {Dir::South, Dir::East, Dir::West, Dir::North}) {
         const t_Grid beside = map.Item(place.x + Dir::dx[dir], place.y + Dir::dy[dir]);
-        if (beside.m_type != t_Room::GRID_TYPE_NONE && beside.height() == map.Item(place.x, place.y).height()) return dir;
+        if (beside.m_type != t_Room::GRID_TYPE_NONE && beside.height() == map.Item(place.x, place.y).height())
+            return dir;
     }
     return std::nullopt;
 }
@@ -49,7 +50,8 @@ CTreasure4Drop* CTreasure4Drop::create(std::shared_ptr<CItemDataOne> cIDO, const
 
     const Vec3 centre = place.getPosition(Grid::SIZE * static_cast<float>(cell.height()));
     const std::optional<int> dir = findOpenSide(*map, place);
-    if (!dir || engine::checkSphere(centre, DROP_CLEARANCE, e_Layer::Object | e_Layer::EnterableObject)) return nullptr;
+    if (!dir || engine::physics::checkSphere(centre, DROP_CLEARANCE, e_Layer::Object | e_Layer::EnterableObject))
+        return nullptr;
 
     Node* object = map->createTreasureForDrop();
     auto* chest = object ? object->componentInTree<CTreasure4Drop>() : nullptr;

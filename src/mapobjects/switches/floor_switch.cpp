@@ -41,7 +41,8 @@ bool CSwitch::setUp(uint32_t mMap, ObjectParams param, int idxAppear) {
     m_idxFlag = param[1];
     m_IsOn = field::checkFlag(m_idxFlag);
     m_position = position();
-    if (const auto* sphere = node().component<engine::SphereCollider>()) m_offsetCol = engine::flattened(sphere->center);
+    if (const auto* sphere = node().component<engine::SphereCollider>())
+        m_offsetCol = engine::flattened(sphere->center);
     m_ao = AppearableObject(node(), param, idxAppear);
     m_ao.update();
     return true;
@@ -65,7 +66,8 @@ void CSwitch::lateTick() {
     if (m_ao.enabled()) {
         const bool isTouched = std::exchange(m_IsEnter, false);
         const bool isLatched = wasOn && !m_IsMomentary;
-        m_IsOn = isLatched || isTouched || engine::checkSphere(m_position + m_offsetCol, m_radius, e_Layer::Object);
+        m_IsOn =
+            isLatched || isTouched || engine::physics::checkSphere(m_position + m_offsetCol, m_radius, e_Layer::Object);
         field::setFlag(m_idxFlag, m_IsOn);
     } else {
         m_IsOn = false;
@@ -110,7 +112,8 @@ bool CSwitchOnTheBlock::isUnderItsBlock() const {
         const auto* object = collider->node().component<IHaveObjectId>();
         return object && object->objectId() == m_idObject;
     };
-    return std::ranges::any_of(engine::overlapSphere(node().position(), m_radius, e_Layer::Object), isItsBlock);
+    return std::ranges::any_of(engine::physics::overlapSphere(node().position(), m_radius, e_Layer::Object),
+                               isItsBlock);
 }
 
 }  // namespace brisel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/floor_data.h"
+#include "map/map_types.h"
 #include "mapobjects/appearable_object.h"
 #include "mapobjects/hitable_object.h"
 #include "mapobjects/map_object_base.h"

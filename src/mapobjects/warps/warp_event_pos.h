@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "map/floor_data.h"
+#include "map/map_types.h"
 #include "mapobjects/warps/warp.h"
 
 namespace brisel {
