@@ -8,6 +8,11 @@
 namespace pack {
 namespace {
 
+/// Elsewhere "0" stands for no code at all; a part of that name is the digit.
+brisel::FiveCC partName(const Source& name) {
+    return name.text() == "0" ? brisel::FiveCC("0") : name.fiveCC();
+}
+
 /// The attributes of an XML tag, as a map that knows the tag's line.
 Source attributesOf(std::string_view tag, const Location& where, const Names& names) {
     std::string yaml(where.line - 1, '\n');
@@ -70,7 +75,7 @@ std::vector<Sprite> spritesOfSvg(const Packer& packer, const std::string& path) 
         const Source tag =
             attributesOf(std::string_view(svg).substr(at, svg.find('>', at) - at), where, packer.names());
         if (!tag["id"]) continue;
-        Sprite sprite{tag["id"].fiveCC(), tag["id"].where(), cutOut(drawing, tag)};
+        Sprite sprite{partName(tag["id"]), tag["id"].where(), cutOut(drawing, tag)};
         sprite.caps = capsOf(tag["data-patch"], sprite.image);
         sprite.color = tag.get("data-color", sprite.color);
         sprites.push_back(std::move(sprite));
@@ -108,7 +113,7 @@ std::vector<Sprite> spritesOfGrids(const Source& file) {
         const Source part = (value.isText() ? file.without({"key", "scale", "parts"}).with("rows", value) : value);
         part.allowKeys({"rows", "key", "scale", "patch", "color"});
         const Source scale = part["scale"] ? part["scale"] : file["scale"];
-        Sprite sprite{name.fiveCC(), name.where()};
+        Sprite sprite{partName(name), name.where()};
         sprite.image = drawGrid(part.require("rows"), part["key"].over(file["key"]),
                                 scale ? static_cast<int>(scale.integerIn(1, LARGEST_SCALE)) : 1);
         sprite.caps = capsOf(part["patch"], sprite.image);
