@@ -13,6 +13,7 @@
 #include "core/maths/grid.h"
 #include "core/records/ordered_map.h"
 #include "core/system/manager.h"
+#include "engine/physics/queries.h"
 #include "map/cell.h"
 #include "map/floor_data.h"
 #include "map/map_types.h"
@@ -26,7 +27,6 @@ namespace brisel {
 
 class CAnchor;
 class CArea;
-class CAreaInfo;
 class CAreaMesh;
 class CChangeAreaBlock;
 class CChar;
@@ -75,6 +75,8 @@ public:
     bool load(std::span<const uint8_t> buffer);
     /// The description of a place; a world block or a dungeon floor gives that of the world or the dungeon.
     const t_FloorData* getFloorData(MulId id) const;
+    /// By that very identifier, and without a message.
+    const t_FloorData* tryFindFloorData(MulId id) const;
     /// The floor (dungeon, level) of `id`. Seeds `random` for it, or else the map's own generator.
     const t_Floor* getFloor(bool& isLastLevel, const t_FloorData*& floorData, MulId id, BrRandom* random);
     const t_Room* findRoom(MulId id) const;
@@ -125,7 +127,11 @@ public:
     void setDownstairs(const Vec3& pos, uint8_t dir, uint8_t area);
     void setEntrance(const Vec3& pos, uint8_t dir);
 
-    // Building. Each answers 0 when the build has started, -1 when it is refused and -2 when data is missing.
+    // Building. A build goes on over several frames, and may still break off after it has started.
+
+    static constexpr int BUILD_STARTED = 0;
+    static constexpr int BUILD_REFUSED = -1;
+    static constexpr int BUILD_LACKS_DATA = -2;
 
     int create(uint8_t noDungeon, uint8_t level);
     int createWorldMap(int bx, int by);
@@ -238,42 +244,47 @@ private:
         float distanceSquared;
     };
 
+    static constexpr size_t WORLD_SLOTS = 2;
+
     void onSceneLoaded();
+    void destroyAreas();
     void indexPopDataByLevel(std::span<const t_PopData> aPopData);
     std::vector<Sighting> objectsInFront(const Vec3& pos, int bodyAng, float cosSweep, float len) const;
 
     // Shared by the builds.
     void beginBuild();
-    void startBuild(Routine build);
+    int refuseBuild(int code);
     void breakBuild() { m_resLoad = RESULT_LOAD_BREAK; }
     void finishBuild(e_MapState state, const t_FloorData& floorData);
     Routine waitForMesh(Ref<CAreaMesh> mesh);
     void prescanGrid(const t_Grid& cell, const Vec3& offset, int ix, int iy, CAreaMesh& am);
     const t_PopData* drawPopData();
 
-    Routine coCreateMesh(std::shared_ptr<CMapGenerator> generator, const t_FloorData* floorData, const t_Floor* fixed);
-    void buildDungeonAreas(const t_Floor* fixed);
-    void takeStairs(const t_Grid& cell, int ix, int iy);
+    Routine coCreateMesh(const t_FloorData* floorData, const t_Floor* fixed);
+    void buildDungeonMeshes();
     const t_PopData* dungeonPopData(int area, const t_Floor* fixed);
 
     Routine coCreateWorldMap(Grid centre);
     bool hasNeighbourhood(Grid centre) const;
     void dropDistantBlocks(Grid centre);
-    CAreaMesh& copyBlock(Grid block, Grid centre, int slot);
+    Ref<CAreaMesh>& blockMesh(Grid block) { return m_wmAreaMesh[{block.x, block.y}]; }
+    void copyBlock(Grid block, Grid centre, int slot, const t_FloorData& floorData);
     void markSeams();
     void buildBlock(Grid block, Grid centre, int slot);
     void createWorldArea(Grid centre, int slot);
 
-    int startChunkMap(std::span<const t_ChunkMapCreate> chunks, const t_FloorData& floorData, e_MapState state);
+    void startChunkMap(std::span<const t_ChunkMapCreate> chunks, const t_FloorData& floorData, e_MapState state);
     Routine coCreateMap(const t_FloorData* floorData, e_MapState state, int nWaterGrid, int nNoCollide);
 
     // Changing area.
+    CArea* areaAt(int area) const;
     void countDownRepop(float secondsSpent);
     void stampVisit(const CArea& area);
     void prepareChange(CPlayer& player);
     void abandonChange() const;
     Routine coChangeArea(Ref<CPlayer> player, Vec3 posTo, int area);
     Routine coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area);
+    void resumeAfterWarp();
     void beginChange(CPlayer& player, int area);
     void aimCamera(CPlayer& player, const Vec3& posTo, float time);
     void fadeAreas(float f);
@@ -334,6 +345,7 @@ private:
     Ref<Node> m_goTreasure4Drop;
     std::vector<Ref<Node>> m_lstTreasure4Drop;
     AStar::ANodeMgr m_astarNodeMgr;
+    mutable std::vector<engine::physics::Hit> rhs;  ///< Kept so that a ground query allocates nothing.
     std::unordered_map<uint32_t, t_RegistPosition> m_dcPosition;
 
     OrderedMap<uint32_t, SavedFloor> m_dcFloorSaveData;

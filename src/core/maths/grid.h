@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/prelude.h"
@@ -50,6 +51,10 @@ struct GridRect {
 
     constexpr int width() const { return m_hx - m_lx; }
     constexpr int height() const { return m_hy - m_ly; }
+    /// Grows so that both corners, taken as inclusive, hold the cell.
+    constexpr void include(int x, int y) {
+        *this = {std::min(m_lx, x), std::min(m_ly, y), std::max(m_hx, x), std::max(m_hy, y)};
+    }
 
     bool operator==(const GridRect&) const = default;
 };

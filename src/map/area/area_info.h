@@ -41,6 +41,8 @@ public:
                     int nNoCollideGrid);
     /// Adds the walls and the object of one cell, which may change its type. Answers the cell's centre.
     Vec3 add(CellArray& grids, int ix, int iy, PassageTable& dcCAB);
+    /// `add` for every cell of an inclusive rectangle, row by row.
+    void addAll(CellArray& grids, const GridRect& cells);
     /// For a world block whose mesh is built already: changes a cell's type much as `add` did, and makes nothing.
     static void setType(t_Grid& cell);
 
@@ -53,7 +55,7 @@ public:
 
     const GridRect& rect() const { return m_rect; }
     void setRect(const GridRect& rect) { m_rect = rect; }
-    void widenRect(int ix, int iy);
+    void widenRect(int ix, int iy) { m_rect.include(ix, iy); }
     int floorNum() const { return m_nFloor; }
     int waterNum() const { return m_nWater; }
     int emptyFloorNum() const { return m_nEmpty; }

@@ -127,7 +127,6 @@ private:
     int m_nEmptyFloor = 0;
     Vec4 m_rectView;
     GridRect m_rect;
-    bool m_hasTables = false;
     bool m_isBuilded = false;
 
     t_Model m_mdlFloor;

@@ -1,0 +1,164 @@
+#include <set>
+
+#include "core/maths/dir.h"
+#include "map/map.h"
+#include "map/mini_map.h"
+#include "pack/maps/maps.h"
+
+namespace pack::maps {
+namespace {
+
+using brisel::MulId;
+
+constexpr int BLOCK = t_Room::BLOCK_CELLS;
+constexpr int WORLD_BLOCKS = brisel::CMiniMap::nBlkH;
+constexpr int WORLD_CELLS = WORLD_BLOCKS * BLOCK;
+
+MulId blockOf(Grid cell) {
+    return MulId(brisel::CMap::WORLD, cell.x / BLOCK, cell.y / BLOCK);
+}
+
+/// Joins the drawn blocks and the filler into one picture, and cuts that into templates.
+class World {
+public:
+    explicit World(Atlas& atlas) : m_atlas(atlas) {}
+
+    void build(const Source& filler) {
+        const Plan fillerPlan = readBlock(filler);
+        for (int i = 0; i < WORLD_BLOCKS * WORLD_BLOCKS; ++i) m_plan.paste(fillerPlan, cornerOf(i));
+        for (const auto& [key, source] : m_atlas.section("blocks")) {
+            m_atlas.packer.attempt([&] { addBlock(key, source); });
+        }
+        m_atlas.packer.attempt([this] { walk(); });
+        for (int i = 0; i < WORLD_BLOCKS * WORLD_BLOCKS; ++i) {
+            const auto drawn = m_drawn.find(blockOf(cornerOf(i)));
+            cutBlock(cornerOf(i), drawn != m_drawn.end() ? drawn->second : filler.where());
+        }
+    }
+
+private:
+    static Grid cornerOf(int block) { return {block % WORLD_BLOCKS * BLOCK, block / WORLD_BLOCKS * BLOCK}; }
+    static size_t indexOf(Grid cell) { return static_cast<size_t>(cell.y * WORLD_CELLS + cell.x); }
+
+    Plan readBlock(const Source& source) const {
+        Plan plan = Plan::read(source, m_atlas.legends, t_Room::FLOOR_TYPE_GRASS);
+        if (plan.width() != BLOCK || plan.height() != BLOCK) source.fail("a block has {0} by {0} cells", BLOCK);
+        return plan;
+    }
+
+    void addBlock(const Source& key, const Source& source) {
+        const MulId id = m_atlas.packer.declare("room", key);
+        const auto isInner = [](uint32_t place) { return place >= 1 && place < WORLD_BLOCKS - 1; };
+        if (!brisel::CMap::isWorldBlock(id) || id.Middle() >= WORLD_BLOCKS || id.Lower() >= WORLD_BLOCKS) {
+            key.fail("a block is 250.x.y with x and y below {}", WORLD_BLOCKS);
+        }
+        const Grid corner(static_cast<int>(id.Middle()) * BLOCK, static_cast<int>(id.Lower()) * BLOCK);
+        m_plan.paste(readBlock(source), corner);
+        m_drawn[id] = source.where();
+        if (isInner(id.Middle()) && isInner(id.Lower())) m_enterable.insert(id);
+        if (!m_atlas.hasSpawns(id)) m_atlas.file.m_aPopData.push_back(Atlas::fixedSpawns(id));
+        for (int i = 0; i < BLOCK * BLOCK; ++i) noteCell({corner.x + i % BLOCK, corner.y + i / BLOCK});
+    }
+
+    void noteCell(Grid at) {
+        const Symbol& symbol = m_plan.symbol(at);
+        const uint8_t type = symbol.type;
+        const size_t count = symbol.params.size();
+        m_atlas.referFrom(symbol);
+        if (type >= t_Room::GRID_TYPE_CHANGE_AREA_TOP && type <= t_Room::GRID_TYPE_CHANGE_AREA_LAST) {
+            throw ContentError(symbol.where, "the world has no passages");
+        }
+        if (type == t_Room::GRID_TYPE_EVENT_POS && count > 0 && !m_positions.insert(symbol.params[0]).second) {
+            throw ContentError(symbol.where, fmt::format("position {} is in the world twice", symbol.params[0]));
+        }
+
+        const int dir = m_plan.dir(at);
+        if (symbol.arrival != 0) setExit(symbol.arrival, at, dir);
+        if ((type == t_Room::GRID_TYPE_DUNGEON || type == t_Room::GRID_TYPE_BUILDING) && count == 4) {
+            setExit(MulId(255, type, symbol.params[3]), stepFrom(at, dir), dir);
+        } else if (type == t_Room::GRID_TYPE_WARP_GATE && count >= 2) {
+            setExit(MulId(255, type, symbol.params[1]), stepFrom(at, dir), dir);
+        }
+    }
+
+    void setExit(MulId id, Grid at, int dir) {
+        auto& places = m_atlas.file.m_aFloorData;
+        const auto known = std::ranges::find_if(places, [id](const auto& place) { return place.m_mId == id; });
+        brisel::t_FloorData& place = known != places.end() ? *known : places.emplace_back();
+        place.m_mId = id;
+        place.m_x = static_cast<uint16_t>(at.x);
+        place.m_y = static_cast<uint16_t>(at.y);
+        place.m_dir = static_cast<uint8_t>(dir);
+        m_arrivals.push_back(at);
+    }
+
+    /// Scenery that acts can be burnt or broken, and water can be crossed where something lies on it.
+    bool canStandOn(Grid at) const {
+        const Symbol& symbol = m_plan.symbol(at);
+        if (symbol.type >= t_Room::GRID_TYPE_CANNOT_ENTER && symbol.type < t_Room::GRID_TYPE_POSITION_TOP) {
+            return symbol.params.size() >= 2;
+        }
+        return symbol.type != t_Room::GRID_TYPE_FLOOR || !(symbol.isWater() || symbol.floor == t_Room::FLOOR_TYPE_HOLE);
+    }
+
+    /// The highest level that can be reached from a cell in one direction.
+    int reachFrom(Grid at, int dir) const {
+        const Symbol& symbol = m_plan.symbol(at);
+        const bool leadsUp = symbol.type == t_Room::GRID_TYPE_SLOPE && m_plan.dir(at) == brisel::Dir::reverse[dir];
+        return m_plan.cell(at).level + (leadsUp || symbol.isWater() ? 1 : 0);
+    }
+
+    void walk() {
+        std::vector<Grid> open = m_arrivals;
+        while (!open.empty()) {
+            const Grid at = open.back();
+            open.pop_back();
+            for (int dir = 0; dir < brisel::Dir::Num; ++dir) {
+                const Grid next = stepFrom(at, dir);
+                if (!m_plan.contains(next) || m_reached[indexOf(next)] || !canStandOn(next)) continue;
+                if (m_plan.cell(next).level > reachFrom(at, dir)) continue;
+                if (!m_enterable.contains(blockOf(next))) {
+                    throw ContentError(m_drawn[blockOf(at)],
+                                       fmt::format("one can walk out of the world (row {}, column {})",
+                                                   BLOCK - at.y % BLOCK, at.x % BLOCK + 1));
+                }
+                m_reached[indexOf(next)] = true;
+                open.push_back(next);
+            }
+        }
+    }
+
+    void cutBlock(Grid corner, const Location& where) {
+        t_Room room =
+            m_plan.cut(blockOf(corner), {corner.x - 1, corner.y - 1, corner.x + BLOCK, corner.y + BLOCK}, 1, where);
+        for (int y = 0; y < room.m_height; ++y) {
+            for (int x = 0; x < room.m_width; ++x) {
+                const Grid at(corner.x - 1 + x, corner.y - 1 + y);
+                uint8_t& type = room.cell(x, y).type;
+                const bool isReached = m_plan.contains(at) && m_reached[indexOf(at)];
+                if (type == t_Room::GRID_TYPE_FLOOR && !isReached) type = t_Room::GRID_TYPE_CANNOT_POP;
+            }
+        }
+        m_atlas.file.m_aRoom.push_back(std::move(room));
+    }
+
+    Atlas& m_atlas;
+    Plan m_plan{WORLD_CELLS, WORLD_CELLS};
+    std::map<uint32_t, Location> m_drawn;
+    std::set<uint32_t> m_enterable;  ///< Drawn, and with all eight neighbours.
+    std::set<uint16_t> m_positions;
+    std::vector<Grid> m_arrivals;
+    std::vector<bool> m_reached = std::vector<bool>(WORLD_CELLS * WORLD_CELLS);
+};
+
+}  // namespace
+
+void addWorld(Atlas& atlas) {
+    for (const Source& file : atlas.packer.loadAll("maps")) {
+        if (file["filler"]) return World(atlas).build(file["filler"]);
+    }
+    if (const auto blocks = atlas.section("blocks"); !blocks.empty())
+        blocks.front().key.fail("the world needs a filler");
+}
+
+}  // namespace pack::maps
