@@ -13,6 +13,7 @@ class COwnData;
 class CShareController;
 class CSystemSaveData;
 class CTutorialMgr;
+class CWinWait;
 
 /// The game's main system: it owns every manager, the player's own data and the settings, enters maps and starts
 /// event scenes.
@@ -61,8 +62,8 @@ private:
     bool isEndingDue(MulId target) const;
     void startWarp();
     Routine enterMap(MulId target);
-    void finishWarp(Component* waitWindow);
-    Routine doStartEventScene(uint32_t mId);
+    void finishWarp(CWinWait* waitWindow);
+    Routine doStartEventScene(const CEventSceneData* esd);
 
     std::unique_ptr<COwnData> m_cOwnData;
     bool m_bWarp = false;

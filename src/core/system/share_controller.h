@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "ui/message_box_receiver.h"
 
 namespace brisel {
 
@@ -10,6 +11,8 @@ public:
     /// False when a share is already running.
     bool Share();
     bool isShare() const { return m_isShare; }
+    /// Takes the confirmation box's answer, whatever it is.
+    bool waitOK(e_MessageBoxKind eKind, int iMsgBoxId);
 
 private:
     Routine shareRoutine();

@@ -53,6 +53,7 @@ CAssetBundle* CAssetBundleMgr::reference(const std::string& file) {
     const auto* listed = m_dicPath.get(file);
     if (!listed) {
         log::error("this asset bundle is not exist!!:{}", file);
+        m_sMissingFile = file;
         return nullptr;
     }
     if ((*listed)->state() == PackageState::NONE) {

@@ -58,6 +58,8 @@ public:
     int lastError() const { return m_iLastError; }
     const std::string& errormessage() const { return m_sError; }
     void error(int iLastError, std::string sError);
+    /// The last package that was asked for and is not listed or could not be fetched; empty while there is none.
+    const std::string& missingFile() const { return m_sMissingFile; }
 
     const std::shared_ptr<CAssetVersion>& AssetVersion() const { return m_cVersion; }
     /// One that is set before the manager starts takes the place of the version file.
@@ -108,6 +110,7 @@ private:
     int m_iNowLoadNum = 0;
     int m_iLastError = 0;
     std::string m_sError;
+    std::string m_sMissingFile;
     e_InitializeState m_eInitializeState = e_InitializeState::None;
     std::vector<CAssetBundle*> m_lstNowLoading;
     std::vector<std::shared_ptr<CResourceBase>> m_lstReleaseResource;

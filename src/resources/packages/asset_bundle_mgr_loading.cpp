@@ -129,6 +129,7 @@ Routine CAssetBundleMgr::loading(std::shared_ptr<CAssetBundle> package) {
         const std::string reason = package->m_www->error();
         log::error("{}(assset bundle) is not exist{}{}", package->id(), reason.empty() ? "" : ":", reason);
         package->setState(CResourceBase::e_State::NOEXIST);
+        m_sMissingFile = package->path();
         co_await seconds(RETRY_SECONDS);
         co_await fetch(*package, false);
     }

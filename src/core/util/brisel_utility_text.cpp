@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "core/records/five_cc.h"
+#include "core/records/mul_id.h"
+#include "core/util/brisel_utility.h"
+#include "engine/platform/services.h"
+#include "ui/messages/message_data_sheet_mgr.h"
+
+namespace brisel {
+namespace {
+
+const CMessageDataSheet* s_cMessageDataSheet = nullptr;
+
+constexpr MulId WORD_MINUTES{0, 0, 60};
+constexpr MulId WORD_HOURS{0, 0, 70};
+constexpr MulId WORD_DAYS{0, 0, 80};
+
+}  // namespace
+
+void BriselUtility::initalize() {
+    if (auto* sheets = CMessageDataSheetMgr::Instance()) s_cMessageDataSheet = sheets->find(FiveCC("WNDW"));
+}
+
+void BriselUtility::release() {
+    s_cMessageDataSheet = nullptr;
+}
+
+int64_t BriselUtility::getUnixTime() {
+    return engine::unixTime();
+}
+
+int64_t BriselUtility::getUnixTime(std::chrono::system_clock::time_point targetTime) {
+    return std::chrono::duration_cast<std::chrono::seconds>(targetTime.time_since_epoch()).count();
+}
+
+std::chrono::sys_seconds BriselUtility::getDateTime(int64_t unixtime) {
+    return std::chrono::sys_seconds(std::chrono::seconds(unixtime));
+}
+
+std::chrono::seconds BriselUtility::getPastTimeSpan(uint32_t utime) {
+    return std::chrono::seconds(getUnixTime() - utime);
+}
+
+std::string BriselUtility::getSpanTime(uint32_t utime) {
+    using namespace std::chrono;
+    if (!s_cMessageDataSheet) return "";
+    const auto span = getPastTimeSpan(utime);
+    const auto inWords = [](int64_t number, MulId unit) { return fmt::format("{} {}", number, s_cMessageDataSheet->text(unit)); };
+    if (span < 1h) return inWords(span / 1min, WORD_MINUTES);
+    if (span < 60h) return inWords(span / 1h, WORD_HOURS);
+    return inWords(span / 24h, WORD_DAYS);
+}
+
+int BriselUtility::clampZenHan(std::string_view str, int maxChar) {
+    // The first byte of the UTF-8 form of character 256.
+    constexpr unsigned char FIRST_WIDE = 0xC4;
+    int characters = 0;
+    int width = 0;
+    for (const unsigned char byte : str) {
+        if ((byte & 0xC0) == 0x80) continue;
+        width += byte >= FIRST_WIDE ? 2 : 1;
+        if (width > maxChar) return characters;
+        ++characters;
+    }
+    return -1;
+}
+
+bool BriselUtility::isValidSQL(std::string_view str) {
+    return str.find_first_of("-;:'\"%=()\\") == str.npos && str.find("\u00A5") == str.npos;
+}
+
+std::string BriselUtility::stripslashes(std::string_view str) {
+    std::string plain;
+    for (size_t i = 0; i < str.size(); ++i) {
+        if (str[i] != '\\') {
+            plain += str[i];
+        } else if (++i < str.size()) {
+            const size_t control = std::string_view("ntr").find(str[i]);
+            plain += control == str.npos ? str[i] : "\n\t\r"[control];
+        }
+    }
+    return plain;
+}
+
+std::string BriselUtility::escapestring(std::string_view str) {
+    std::string escaped;
+    for (const char character : str) escaped.append(character == '\\' ? 2 : 1, character);
+    return escaped;
+}
+
+uint32_t BriselUtility::ConvertId(std::string_view sId) {
+    sId = sId.substr(0, sId.find_first_of(" ("));
+    // `Normalize` reads both spellings that `isMulId` accepts, with dots as with underscores.
+    if (MulId::isMulId(sId)) return MulId::Normalize(sId);
+    return FiveCC::isFiveCC(sId) ? FiveCC::Id(sId) : 0;
+}
+
+}  // namespace brisel
