@@ -1,0 +1,64 @@
+#include "story/tutorial/menu_tutorial.h"
+
+#include "characters/player/player.h"
+#include "core/save/own_data.h"
+#include "map/area/area.h"
+#include "map/map.h"
+#include "screens/hud/win_main.h"
+#include "screens/hud/win_short_cut.h"
+#include "screens/menu/win_menu.h"
+#include "story/tutorial/tutorial_mgr.h"
+#include "story/tutorial/windows/win_tutorial.h"
+
+namespace brisel {
+
+bool CMenuTutorial::initialize() {
+    if (!CTutorialBase::initialize()) return false;
+    opendTutorialWindow();
+    m_player->setBlockInput(true);
+    freezeField(true);
+    return true;
+}
+
+void CMenuTutorial::pointAtMenuButton(uint32_t message) {
+    setDisable(CWinShortCut::windowId, true, 0);
+    CWinCtrlBase* button = setDisable(CWinMain::windowId, true, CWinMain::BUTTON_Menu);
+    if (!button) return;
+    window()->focusCtrl(button, message, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Center);
+    next();
+}
+
+void CMenuTutorial::pointAtTab(uint32_t tab) {
+    constexpr MulId CHOOSE_THIS_TAB{1, 0, 30};
+    CWinCtrlBase* radio = setDisable(CWinMenu::windowId, true, tab);
+    if (!radio) return;
+    // The menu may have opened on the very tab that the player is to choose.
+    findWindow<CWinMenu>()->refresh(e_Menu::Map);
+    window()->focusCtrl(radio, CHOOSE_THIS_TAB, false, e_TutorialFocusType::Down, e_TutorialMessagePos::Center);
+    next();
+}
+
+void CMenuTutorial::pointAtShortcut(CWinCtrlBase* source, uint32_t slot, uint32_t message) {
+    CWinCtrlBase* target = setDisable(CWinShortCut::windowId, true, slot);
+    if (!source || !target) return;
+    window()->focusCtrl(target, source, message, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Bottom);
+    next();
+}
+
+void CMenuTutorial::remark(uint32_t message) {
+    window()->setFocusTarget(nullptr);
+    ask(message);
+}
+
+void CMenuTutorial::finish(int flagDone) {
+    freezeField(false);
+    m_player->setBlockInput(false);
+    m_own->setFlag(flagDone);
+    m_mgr->end();
+}
+
+void CMenuTutorial::freezeField(bool frozen) {
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(frozen);
+}
+
+}  // namespace brisel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "story/tutorial/tutorial_base.h"
+
+namespace brisel {
+
+/// What the tutorials that lead through the pause menu share. The field stands still while they run.
+class CMenuTutorial : public CTutorialScript {
+public:
+    static constexpr int FinishStep = 255;
+
+    bool initialize() override;
+
+protected:
+    // Steps: each goes on to the next once what it points at is there.
+
+    void pointAtMenuButton(uint32_t message);
+    void pointAtTab(uint32_t tab);
+    /// Shows how to drag `source`, which may not be there yet, to a slot of the shortcut bar.
+    void pointAtShortcut(CWinCtrlBase* source, uint32_t slot, uint32_t message);
+    /// Like `ask`, with nothing in focus.
+    void remark(uint32_t message);
+    void finish(int flagDone);
+
+    static void freezeField(bool frozen);
+};
+
+}  // namespace brisel

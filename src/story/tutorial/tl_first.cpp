@@ -1,0 +1,302 @@
+#include "story/tutorial/tl_first.h"
+
+#include "characters/camera/follow_camera.h"
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "combat/battle.h"
+#include "combat/skill_data.h"
+#include "core/save/own_data.h"
+#include "core/system/main_system.h"
+#include "map/area/area.h"
+#include "map/map.h"
+#include "screens/hud/win_main.h"
+#include "screens/hud/win_party.h"
+#include "screens/hud/win_short_cut.h"
+#include "story/tutorial/tutorial_mgr.h"
+#include "story/tutorial/windows/win_hand.h"
+#include "story/tutorial/windows/win_tutorial.h"
+#include "story/tutorial/windows/win_tutorial_look_around.h"
+
+namespace brisel {
+namespace {
+
+struct FirstText {
+    static constexpr MulId GREETING{0, 2, 9};
+    static constexpr MulId RUN{0, 2, 20};
+    static constexpr MulId RUN_NOW{0, 2, 21};
+    static constexpr MulId RUN_HINT{0, 2, 25};
+    static constexpr MulId DODGE{0, 2, 30};
+    static constexpr MulId DODGE_NOW{0, 2, 31};
+    static constexpr MulId DODGE_AGAIN{0, 2, 32};
+    static constexpr MulId DODGE_PRAISE{0, 2, 33};
+    static constexpr MulId DODGE_HINT{0, 2, 35};
+    static constexpr MulId TURN{0, 2, 50};
+    static constexpr MulId TURN_HINT{0, 2, 60};
+    static constexpr MulId ATTACK{0, 3, 10};
+    static constexpr MulId ATTACK_NOW{0, 3, 16};
+    static constexpr MulId WARNING{0, 3, 20};
+    static constexpr MulId HEARTS{0, 3, 30};
+    static constexpr MulId COURAGE{0, 3, 31};
+    static constexpr MulId LOCK{0, 3, 40};
+};
+
+constexpr MulId FIRST_ENEMIES{0, 0, 1};
+constexpr MulId SCENE_AFTER_FIRST_FIGHT{1, 0, 20};
+
+constexpr float RUN_TO_PRACTISE = 10.0f;
+constexpr int DODGES_TO_PRACTISE = 2;
+constexpr float ATTACK_PRACTICE_SECONDS = 3.0f;
+constexpr float VICTORY_SECONDS = 2.0f;
+constexpr float CAMERA_MOVE_SECONDS = 1.5f;
+
+/// Hides the window; false until it can be shown again without a wait.
+bool hideWhenLoaded(CWindowBase* window) {
+    if (window) window->setHide(true);
+    return window && window->isLoaded();
+}
+
+}  // namespace
+
+bool CTLFirst::initialize() {
+    if (!CTutorialBase::initialize()) return false;
+    m_cWinMain = findWindow<CWinMain>();
+    if (!hideWhenLoaded(m_cWinMain)) return false;
+    m_cWinParty = findWindow<CWinParty>();
+    if (!hideWhenLoaded(m_cWinParty)) return false;
+    if (auto* shortcuts = findWindow<CWinShortCut>()) shortcuts->setHide(true);
+    opendTutorialWindow();
+    m_player->setBlockInput(true);
+    return true;
+}
+
+void CTLFirst::runStep() {
+    if (m_step >= ShowEnemies && m_step <= AwaitLock) enemyActive(false);
+    switch (m_step) {
+    case Greet: return greet();
+    case AwaitFirstTouch: return awaitFirstTouch();
+    case ExplainRun: return explainRun();
+    case StartRun: return startRun();
+    case PractiseRun: return practiseRun();
+    case StartDodge: return startDodge();
+    case AwaitDodge: return awaitDodge();
+    case FinishDodge: return finishDodge();
+    case ExplainTurn: return explainTurn();
+    case AwaitTurn: return awaitTurn();
+    case FinishTurn: return finishTurn();
+    case StartAttack: return startAttack();
+    case AwaitAttack: return awaitAttack();
+    case Warn: return warn();
+    case SpawnEnemies: return spawnEnemies();
+    case ShowEnemies: return showEnemies();
+    case ExplainHearts: return explainHearts();
+    case Encourage: return encourage();
+    case ReturnCamera: return returnCamera();
+    case ExplainLock: return explainLock();
+    case AwaitLock: return awaitLock();
+    case Fight: return fight();
+    case Finish: return finish();
+    }
+}
+
+void CTLFirst::greet() {
+    m_player->setBlockInput(true);
+    CWinHandBase::create();
+    window()->setFocusType(e_TutorialFocusType::None);
+    say(FirstText::GREETING);
+}
+
+void CTLFirst::awaitFirstTouch() {
+    if (!findWindow<CWinHand>()) m_step = ExplainRun;
+}
+
+void CTLFirst::explainRun() {
+    window()->setFocusType(e_TutorialFocusType::Mask);
+    focusField();
+    window()->setStick(true);
+    explain(FirstText::RUN_HINT);
+    m_oldPos = m_player->position();
+    ask(FirstText::RUN);
+}
+
+void CTLFirst::startRun() {
+    m_player->setBlockInput(false);
+    say(FirstText::RUN_NOW);
+}
+
+void CTLFirst::practiseRun() {
+    if (m_player->moveType() == e_MoveType::Run) m_fMoveLength += glm::distance(m_oldPos, m_player->position());
+    m_oldPos = m_player->position();
+    if (m_player->moveType() != e_MoveType::Stop || m_fMoveLength <= RUN_TO_PRACTISE) return;
+
+    m_player->setBlockInput(true);
+    window()->setFocusType(e_TutorialFocusType::Mask);
+    focusField();
+    explain(FirstText::DODGE_HINT);
+    m_iMoveStepNum = 0;
+    window()->setStep(true);
+    ask(FirstText::DODGE);
+}
+
+void CTLFirst::startDodge() {
+    m_player->setBlockInput(false);
+    m_iMoveStepNum == 0 ? say(FirstText::DODGE_NOW) : next();
+}
+
+void CTLFirst::awaitDodge() {
+    if (m_player->moveType() == e_MoveType::Step) next();
+}
+
+void CTLFirst::finishDodge() {
+    if (m_player->moveType() == e_MoveType::Step) return;
+    m_player->setBlockInput(true);
+    const bool isEnough = ++m_iMoveStepNum >= DODGES_TO_PRACTISE;
+    ask(isEnough ? FirstText::DODGE_PRAISE : FirstText::DODGE_AGAIN);
+    m_step = isEnough ? ReadPraise : ReadAboutDodge;
+}
+
+void CTLFirst::explainTurn() {
+    ask(FirstText::TURN);
+    window()->setFocusType(e_TutorialFocusType::None);
+    explain(FirstText::TURN_HINT);
+    m_player->setBlockInput(false);
+    window()->setStep(false);
+    m_cWinLookAround = CWinTutorialLookAroundBase::create();
+    m_step = ReadAboutTurn;
+}
+
+void CTLFirst::awaitTurn() {
+    if (m_player->operation().stkTurn()) next();
+}
+
+void CTLFirst::finishTurn() {
+    if (m_player->operation().stkTurn()) return;
+    ask(FirstText::ATTACK);
+    if (m_cWinLookAround) m_cWinLookAround->close();
+    m_step = ReadAboutAttack;
+}
+
+void CTLFirst::startAttack() {
+    focusField();
+    explain(0);
+    say(FirstText::ATTACK_NOW);
+    window()->setMessagePos(e_TutorialMessagePos::Top);
+}
+
+void CTLFirst::awaitAttack() {
+    if (!m_player->battle().isActive()) return;
+    m_tmWait = ATTACK_PRACTICE_SECONDS;
+    next();
+}
+
+void CTLFirst::warn() {
+    window()->focusCtrl(nullptr, FirstText::WARNING, true, e_TutorialFocusType::None, e_TutorialMessagePos::None);
+    m_player->setBlockInput(true);
+    m_player->stop(true);
+    m_player->setBlockCamera(true);
+    next();
+}
+
+void CTLFirst::spawnEnemies() {
+    const CMap& map = *CMap::Instance();
+    if (CArea* area = map.getArea()) area->setPopData(map.findPopData(FIRST_ENEMIES), nullptr);
+    next();
+}
+
+void CTLFirst::showEnemies() {
+    constexpr Vec3 EYE_LEVEL{0.0f, 2.0f, 0.0f};
+    constexpr float PITCH = 20.0f;
+    constexpr float DISTANCE = 8.0f;
+    const CChar* nearest = m_charmgr->searchNearTarget(*m_player, e_TargetType::Enemy);
+    if (!nearest) return;
+    for (CChar* character : m_charmgr->charList()) {
+        if (character->type() == e_ObjectType::Npc) m_aEnemy.emplace_back(character);
+    }
+    enemyActive(false);
+    if (CFollowCamera* camera = m_player->camera()) {
+        setCamera(*camera, nearest->position() + EYE_LEVEL, m_player->position(), PITCH, CAMERA_MOVE_SECONDS, DISTANCE);
+    }
+    next();
+}
+
+void CTLFirst::explainHearts() {
+    constexpr Vec2 FRAME_OFFSET{-16.0f, 16.0f};
+    constexpr Vec2 FRAME_SIZE{128.0f, 64.0f};
+    if (isCameraMoving()) return;
+    if (m_cWinParty) {
+        m_cWinParty->setHide(false);
+        window()->setFocusType(e_TutorialFocusType::Down);
+        window()->setFocusPosition(findCtrl(*m_cWinParty, CWinParty::TEXTURE_Heart0)->screenPosition() + FRAME_OFFSET);
+        window()->setFocusSize(FRAME_SIZE);
+    }
+    ask(FirstText::HEARTS);
+    window()->setMessagePos(e_TutorialMessagePos::Center);
+}
+
+void CTLFirst::encourage() {
+    ask(FirstText::COURAGE);
+    window()->setMessagePos(e_TutorialMessagePos::Center);
+    window()->setFocusType(e_TutorialFocusType::None);
+}
+
+void CTLFirst::returnCamera() {
+    window()->setFocusTarget(nullptr);
+    m_player->operation().resetCamera(CAMERA_MOVE_SECONDS);
+    say(0);
+}
+
+void CTLFirst::explainLock() {
+    if (isCameraMoving()) return;
+    m_player->setBlockCamera(false);
+    if (m_cWinMain) {
+        m_cWinMain->setHide(false);
+        m_cWinMain->btnMenu()->setHide(true);
+    }
+    window()->focusCtrl(m_cWinMain ? m_cWinMain->btnLock() : nullptr, FirstText::LOCK, true, e_TutorialFocusType::Down,
+                        e_TutorialMessagePos::Center);
+    next();
+}
+
+void CTLFirst::awaitLock() {
+    if (m_player->targetUID() == 0) return;
+    m_player->setBlockInput(false);
+    window()->setDesc(std::nullopt);
+    window()->setFocusTarget(nullptr);
+    m_step = Fight;
+}
+
+void CTLFirst::fight() {
+    const CArea* area = CMap::Instance()->getArea();
+    if (!area || !area->isWipeout()) return;
+    m_own->setFlag(FLAG_DONE);
+    m_tmWait = VICTORY_SECONDS;
+    next();
+}
+
+void CTLFirst::finish() {
+    m_mgr->end();
+    CMainSystem::Instance()->startEventScene(SCENE_AFTER_FIRST_FIGHT);
+}
+
+void CTLFirst::focusField() {
+    constexpr float TOP_MARGIN = 200.0f;
+    const Vec2 screen = window()->size();
+    window()->setFocusSize({screen.x, screen.y - TOP_MARGIN});
+    window()->setFocusPosition({-screen.x / 2.0f, screen.y / 2.0f - TOP_MARGIN});
+}
+
+void CTLFirst::explain(uint32_t message) {
+    constexpr float EXPLANATION_Y = 224.0f;
+    window()->setExplain(message, window()->width() / 2.0f, EXPLANATION_Y);
+}
+
+bool CTLFirst::isCameraMoving() const {
+    return m_player->camera() && m_player->camera()->isLerp();
+}
+
+void CTLFirst::enemyActive(bool active) {
+    for (CChar* enemy : m_aEnemy) {
+        if (enemy) enemy->setNoOperation(active ? 0.0f : 1.0f);
+    }
+}
+
+}  // namespace brisel

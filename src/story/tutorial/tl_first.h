@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "story/tutorial/tutorial_base.h"
+
+namespace brisel {
+
+class CChar;
+class CWinMain;
+class CWinParty;
+class CWinTutorialLookAround;
+
+/// Running, dodging, turning, attacking and locking on, then the first fight.
+class CTLFirst : public CTutorialScript {
+public:
+    static constexpr int FLAG_DONE = 0x1001;
+
+    /// A number that follows one of these and has no name waits for the next button.
+    enum Step {
+        Greet = 0,
+        AwaitFirstTouch = 1,
+        ExplainRun = 20,
+        StartRun = 22,
+        PractiseRun = 23,
+        ReadAboutDodge = 24,
+        StartDodge = 25,
+        AwaitDodge = 26,
+        FinishDodge = 27,
+        ReadPraise = 28,
+        ExplainTurn = 29,
+        ReadAboutTurn = 35,
+        AwaitTurn = 36,
+        FinishTurn = 37,
+        ReadAboutAttack = 40,
+        StartAttack = 41,
+        AwaitAttack = 42,
+        Warn = 43,
+        SpawnEnemies = 45,
+        ShowEnemies = 46,
+        ExplainHearts = 47,
+        Encourage = 49,
+        ReturnCamera = 51,
+        ExplainLock = 52,
+        AwaitLock = 54,
+        Fight = 60,
+        Finish = 61,
+    };
+
+    bool initialize() override;
+
+    /// False holds the enemies still for another second.
+    void enemyActive(bool active);
+
+private:
+    void runStep() override;
+
+    void greet();
+    void awaitFirstTouch();
+    void explainRun();
+    void startRun();
+    void practiseRun();
+    void startDodge();
+    void awaitDodge();
+    void finishDodge();
+    void explainTurn();
+    void awaitTurn();
+    void finishTurn();
+    void startAttack();
+    void awaitAttack();
+    void warn();
+    void spawnEnemies();
+    void showEnemies();
+    void explainHearts();
+    void encourage();
+    void returnCamera();
+    void explainLock();
+    void awaitLock();
+    void fight();
+    void finish();
+
+    void focusField();
+    void explain(uint32_t message);
+    bool isCameraMoving() const;
+
+    Ref<CWinMain> m_cWinMain;
+    Ref<CWinParty> m_cWinParty;
+    Ref<CWinTutorialLookAround> m_cWinLookAround;
+    std::vector<Ref<CChar>> m_aEnemy;
+    int m_iMoveStepNum = 0;
+    Vec3 m_oldPos;
+    float m_fMoveLength = 0.0f;
+};
+
+}  // namespace brisel

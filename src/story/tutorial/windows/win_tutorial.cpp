@@ -1,0 +1,158 @@
+#include "story/tutorial/windows/win_tutorial.h"
+
+#include "story/tutorial/tutorial_base.h"
+
+namespace brisel {
+namespace {
+
+constexpr t_HintFrame STICK_ANIMATION[] = {
+    {FiveCC("stck0"), 0.2f}, {FiveCC("stck1"), 0.7f}, {FiveCC("stck0"), 0.2f}, {FiveCC("stck2"), 0.7f}};
+constexpr t_HintFrame STEP_ANIMATION[] = {{FiveCC("step0"), 0.15f}, {FiveCC("step1"), 0.08f}, {FiveCC("step2"), 0.08f},
+                                          {FiveCC("step3"), 0.08f}, {FiveCC("step4"), 0.08f}, {FiveCC("step5"), 0.08f},
+                                          {FiveCC("step6"), 0.15f}, {FiveCC("step7"), 0.15f}};
+
+struct FocusArrow {
+    FiveCC part;
+    /// From the focus towards the arrow, y downward.
+    Vec2 side;
+};
+
+/// For `Left`, `Up`, `Right` and `Down`.
+constexpr FocusArrow FOCUS_ARROWS[] = {
+    {FiveCC("TFOC0"), {1, 0}}, {FiveCC("TFOC1"), {0, 1}}, {FiveCC("TFOC2"), {-1, 0}}, {FiveCC("TFOC3"), {0, -1}}};
+
+constexpr float ARROW_GAP = 12.0f;
+constexpr float ARROW_BOB = 10.0f;
+constexpr float GLIDE_PIXELS_PER_SECOND = 500.0f;
+
+}  // namespace
+
+void CWinTutorial::onCreate() {
+    m_ctrlFocus = find(FRAME_Focus);
+    m_ctrlCursor = find(TEXTURE_Focus);
+    m_ctrlStick = find(TEXTURE_Stick);
+    m_ctrlExplain = find(RICHTEXT_Explain);
+    setStick(false);
+    m_ctrlExplain->setHide(true);
+}
+
+void CWinTutorial::onUpdate() {
+    updateFocus();
+    if (!m_ctrlExplain->hide()) m_ctrlExplain->setPosition(m_posExplain - Vec2(m_ctrlExplain->width() / 2.0f, 0.0f));
+    if (!m_ctrlStick->hide()) updateHint();
+}
+
+void CWinTutorial::setDesc(const std::optional<std::string>& text, bool next) {
+    if (m_cWinMessage && !m_cWinMessage->isClose()) m_cWinMessage->close();
+    m_cWinMessage = text ? CWinTutorialMessage::create(*text, m_cTutorial, next, this) : nullptr;
+}
+
+e_TutorialMessagePos CWinTutorial::messagePos() const {
+    return m_cWinMessage ? m_cWinMessage->messagePos() : e_TutorialMessagePos::None;
+}
+
+void CWinTutorial::setMessagePos(e_TutorialMessagePos placement) {
+    if (m_cWinMessage) m_cWinMessage->setMessagePos(placement);
+}
+
+void CWinTutorial::focusCtrl(CWinCtrlBase* target, CWinCtrlBase* drag, uint32_t message, bool next,
+                             e_TutorialFocusType kind, e_TutorialMessagePos placement) {
+    focusCtrl(target, drag, CTutorialBase::caption(message), next, kind, placement);
+}
+
+void CWinTutorial::focusCtrl(CWinCtrlBase* target, CWinCtrlBase* drag, const std::optional<std::string>& text,
+                             bool next, e_TutorialFocusType kind, e_TutorialMessagePos placement) {
+    setDesc(text, next);
+    if (m_cWinMessage) m_cWinMessage->setPosition(placement, target);
+    m_tFocus.m_eType = kind;
+    setFocusTarget(target);
+    if (target) m_tFocus.m_size = target->size();
+    m_tFocus.m_ctrlFocusDrag = drag;
+    m_tFocus.m_tmMove = 0.0f;
+    setStick(false);
+}
+
+void CWinTutorial::setFocusTarget(CWinCtrlBase* target) {
+    m_tFocus.m_ctrlFocusTarget = target;
+    if (!target) m_tFocus.m_eType = e_TutorialFocusType::None;
+}
+
+void CWinTutorial::setFocusPosition(Vec2 position) {
+    m_tFocus.m_position = position;
+    m_tFocus.m_ctrlFocusTarget.reset();
+}
+
+void CWinTutorial::setExplain(uint32_t message, float x, float y) {
+    m_ctrlExplain->setHide(message == 0);
+    if (message == 0) return;
+    m_ctrlExplain->setCaption(CTutorialBase::caption(message).value_or(""));
+    m_posExplain = {x, y};
+}
+
+Vec2 CWinTutorial::getPos(Vec2 screenPos) const {
+    constexpr float SMALLEST_SIDE = 34.0f;
+    return getTouchPos(screenPos) - glm::max(SMALLEST_SIDE - size(), 0.0f) / 2.0f;
+}
+
+void CWinTutorial::updateFocus() {
+    // The window of the target may close a frame before the tutorial moves on.
+    const bool isShown = m_tFocus.m_eType != e_TutorialFocusType::None && !m_tFocus.m_ctrlFocusTarget.isDestroyed();
+    m_ctrlFocus->setHide(!isShown);
+    m_ctrlCursor->setHide(!isShown || m_tFocus.m_eType == e_TutorialFocusType::Mask);
+    if (!isShown) return;
+    m_tFocus.m_angle.advance();
+
+    const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
+    Vec2 corner = getPos(target ? target->screenPosition() : m_tFocus.m_position);
+    Vec2 frameSize = target ? target->size() : m_tFocus.m_size;
+    if (const CWinCtrlBase* source = m_tFocus.m_ctrlFocusDrag) {
+        const Vec2 start = getPos(source->screenPosition());
+        m_tFocus.m_tmMove += deltaTime();
+        if (const float distance = glm::distance(start, corner); distance > 0.0f) {
+            const float progress = m_tFocus.m_tmMove * GLIDE_PIXELS_PER_SECOND / distance;
+            corner = engine::lerp(start, corner, progress);
+            frameSize = engine::lerp(source->size(), frameSize, progress);
+            if (progress >= 1.0f) m_tFocus.m_tmMove = 0.0f;
+        }
+    }
+    m_ctrlFocus->setPosition(corner);
+    m_ctrlFocus->setSize(frameSize);
+    m_ctrlFocus->setColor(m_tFocus.m_angle.color());
+    if (!m_ctrlCursor->hide()) placeCursor(corner, frameSize);
+}
+
+void CWinTutorial::placeCursor(Vec2 corner, Vec2 size) {
+    const FocusArrow& arrow = FOCUS_ARROWS[static_cast<int>(m_tFocus.m_eType) - static_cast<int>(e_TutorialFocusType::Left)];
+    const Vec2 arrowSize = m_ctrlCursor->size();
+    const float gap = ARROW_GAP + (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB;
+    m_ctrlCursor->setPartId(arrow.part);
+    m_ctrlCursor->setPosition(corner + (size - arrowSize) / 2.0f + arrow.side * ((size + arrowSize) / 2.0f + gap));
+}
+
+void CWinTutorial::setStick(bool show) {
+    startHint(STICK_ANIMATION, show);
+}
+
+void CWinTutorial::setStep(bool show) {
+    startHint(STEP_ANIMATION, show);
+}
+
+void CWinTutorial::startHint(std::span<const t_HintFrame> frames, bool show) {
+    m_aHintFrame = frames;
+    showHintFrame(0);
+    m_ctrlStick->setHide(!show);
+}
+
+void CWinTutorial::showHintFrame(size_t index) {
+    m_indexHint = index;
+    m_hintTime = m_aHintFrame[index].m_sec;
+    m_ctrlStick->setPartId(m_aHintFrame[index].m_partId);
+}
+
+void CWinTutorial::updateHint() {
+    m_ctrlStick->setPosition(Vec2(width() / 4.0f - m_ctrlStick->width() / 2.0f, height() / 2.0f));
+    m_hintTime -= deltaTime();
+    if (m_hintTime < 0.0f) showHintFrame((m_indexHint + 1) % m_aHintFrame.size());
+}
+
+}  // namespace brisel
