@@ -3,23 +3,36 @@
 #include "app/scenes/game_scenes.h"
 #include "characters/components.h"
 #include "combat/components.h"
+#include "core/config/brisel_config.h"
 #include "core/system/scene_names.h"
 #include "effects/components.h"
+#include "engine/scene/scene.h"
 #include "mapobjects/components.h"
 
 namespace brisel {
+namespace {
 
-void registerScenes() {
+constexpr SceneEntry SCENES[] = {
+    {c_Scene::Boot, buildBootScene, true},
+    {c_Scene::Title, buildTitleScene},
+    {c_Scene::Main, buildMainScene},
+    {c_Scene::EventScene, buildEventScene},
+    {c_Scene::Ending, buildEndingScene},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> allScenes() {
+    return SCENES;
+}
+
+void setUpGame() {
+    BriselConfig::reset();
     registerCharactersComponents();
     registerCombatComponents();
     registerEffectComponents();
     registerMapObjectComponents();
-
-    engine::registerScene(c_Scene::Boot, buildBootScene);
-    engine::registerScene(c_Scene::Title, buildTitleScene);
-    engine::registerScene(c_Scene::Main, buildMainScene);
-    engine::registerScene(c_Scene::EventScene, buildEventScene);
-    engine::registerScene(c_Scene::Ending, buildEndingScene);
+    for (const SceneEntry& scene : SCENES) engine::registerScene(std::string(scene.name), scene.build);
 }
 
 }  // namespace brisel

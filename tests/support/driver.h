@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/engine.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace brisel {
+class CWinCtrlBase;
+class CWindowBase;
+template <class Window>
+Window* findWindow();
+}  // namespace brisel
+
+namespace brisel::test {
+
+/// Ends a test whose game does not get where it should. The text says where, and what the log holds.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs the real game on the packed content, in a temporary data folder, with a set seed and no waiting. It draws only
+/// for screenshots. Screen points are in layout pixels from the bottom left.
+class Driver {
+public:
+    using Condition = std::function<bool()>;
+    using Caller = std::source_location;
+
+    static constexpr int SECOND = 60;
+    static constexpr Vec2 MIDDLE{375.0f, 667.0f};
+
+    Driver();
+    ~Driver();
+
+    // The run.
+
+    /// Starts the engine with `options` and loads a scene, or none for an empty name. No step has run yet.
+    void start(const std::string& scene = "Boot");
+    void stop();
+    /// Ends the run as closing the window does, and boots again a minute later on the same data folder.
+    void restart();
+    engine::Engine& engine() const { return *m_engine; }
+
+    void step(int frames = 1);
+    /// Steps until the condition holds; false when it does not within the limit, or the game quits.
+    [[nodiscard]] bool reaches(const Condition& condition, int limit = 20 * SECOND);
+    /// The same, but throws `Stuck`.
+    void runUntil(const Condition& condition, int limit = 20 * SECOND, Caller caller = Caller::current());
+    /// Throws `Stuck`, leaving a screenshot named "stuck".
+    [[noreturn]] void giveUp(const std::string& reason, Caller caller = Caller::current());
+
+    /// Draws, and keeps the picture under that name in the build's folder "screenshots".
+    engine::Image screenshot(const std::string& name);
+
+    // Fingers and keys.
+
+    /// Each of these three takes effect in the next step.
+    void press(const Vec2& point, int finger = 0);
+    void moveTo(const Vec2& point, int finger = 0);
+    void release(int finger = 0);
+
+    void tap(const Vec2& point) { hold(point, TAP_FRAMES); }
+    void hold(const Vec2& point, int frames);
+    /// Moves evenly over `frames`, rests for `restFrames` and lifts.
+    void drag(const Vec2& from, const Vec2& to, int frames = 20, int restFrames = 10);
+    /// A quick stroke that lifts while it moves.
+    void flick(const Vec2& from, const Vec2& offset) { drag(from, from + offset, 4, 0); }
+    void type(const std::string& text);
+
+    // Windows.
+
+    /// Waits until the window is open, loaded and no longer fading.
+    template <class Window>
+    Window& window(Caller caller = Caller::current()) {
+        runUntil([] { return takesTouches(findWindow<Window>()); }, 20 * SECOND, caller);
+        return *findWindow<Window>();
+    }
+    /// Waits for the window and taps one of its controls.
+    template <class Window>
+    void tap(uint32_t ctrlId, Caller caller = Caller::current()) {
+        tap(window<Window>(caller), ctrlId, caller);
+    }
+    void tap(const CWindowBase& window, uint32_t ctrlId, Caller caller = Caller::current());
+    void tap(const CWinCtrlBase& ctrl) { tap(centerOf(ctrl)); }
+    static Vec2 centerOf(const CWinCtrlBase& ctrl);
+    static bool takesTouches(const CWindowBase* window);
+
+    // The way into the game.
+
+    /// Boots, unless the game runs already, and waits until the title takes touches.
+    void toTitle();
+    /// Starts a new game from the title, with the opening and the tutorials marked as seen, and waits for the hero.
+    void newGame();
+    /// Taps Start and leaves the story to take its course.
+    void newGameWithStory();
+    /// Taps Continue and waits for the hero.
+    void continueGame();
+    /// Enters a map as a door does, without saving first, and waits for the hero.
+    void warp(uint32_t mapId);
+    /// The hero stands in a map, with no fade, warp or event scene going on.
+    static bool isInField();
+
+    /// Change these before `start`.
+    engine::EngineOptions options;
+    /// Called after the game is set up and before its first scene loads: the place to change its configuration.
+    std::function<void()> configure;
+    /// Draws after every step, as a run in a window does.
+    bool drawsEveryStep = false;
+
+    const TempFolder dataFolder;
+    LogCapture log;
+
+private:
+    static constexpr int TAP_FRAMES = 3;
+
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+}  // namespace brisel::test

@@ -1,0 +1,38 @@
+#include "support/pictures.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/platform/files.h"
+#include "support/build_paths.h"
+
+namespace brisel::test {
+
+void keepScreenshot(const engine::Image& image, const std::string& name) {
+    const std::string folder = inBuild("screenshots");
+    std::filesystem::create_directories(folder);
+    if (const auto problem = engine::writeFile(folder + "/" + name + ".png", engine::encodePng(image)))
+        throw std::runtime_error(*problem);
+}
+
+engine::Color32 pixelAt(const engine::Image& image, const engine::Vec2& point) {
+    return image.at(std::clamp(static_cast<int>(point.x), 0, image.width - 1),
+                    std::clamp(static_cast<int>(point.y), 0, image.height - 1));
+}
+
+int brightness(engine::Color32 color) {
+    return (color.r + color.g + color.b) / 3;
+}
+
+int differingPixels(const engine::Image& a, const engine::Image& b) {
+    constexpr int VISIBLE_DIFFERENCE = 8;
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const engine::Color32 p = a.pixels[i];
+        const engine::Color32 q = b.pixels.at(i);
+        count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) >= VISIBLE_DIFFERENCE;
+    }
+    return count;
+}
+
+}  // namespace brisel::test
