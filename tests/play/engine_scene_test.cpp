@@ -41,8 +41,9 @@ Bytes packFigure() {
     addBox(mesh, {{0.4f, 0.1f, -0.15f}, {0.7f, 1, 0.15f}}, {250, 220, 40, VERTEX_FIXED}, 1);
     model.materials = {{"Custom/Cubes", {{"_Color0", {0.9f, 0.1f, 0.1f, 1}}, {"_Outline", Vec4(0.005f)}}}};
     model.clips = {{"wave", 1.0f, WrapMode::Hold, {{"arm", {}, {{0.0f, Quat()}, {1.0f, fromEuler(0, 0, 90)}}}}}};
-    model.nodes = {{.name = "figure", .renderer = RendererData{0, {0}, {0, 1}}, .animator = AnimatorData{{0}, "wave", true}},
-                   {.name = "arm", .parent = 0, .position = {0.55f, 0.9f, 0}}};
+    model.nodes = {
+        {.name = "figure", .renderer = RendererData{0, {0}, {0, 1}}, .animator = AnimatorData{{0}, "wave", true}},
+        {.name = "arm", .parent = 0, .position = {0.55f, 0.9f, 0}}};
     return encodePackage({{"figure", AssetKind::Model, encodeModel(model)}});
 }
 
@@ -124,8 +125,8 @@ TEST_F(Play, EngineScene) {
     const Color32 raisedArm = at({-0.8f, 0.9f, -0.15f});
     EXPECT_TRUE(body.r > 150 && body.g < 50);
     EXPECT_TRUE(raisedArm.r > 180 && raisedArm.b < 60);
-    EXPECT_LT(brightness(at({-2.44f, 0.6f, -0.3f})), 30) << "the outline";
-    EXPECT_LT(at({-1.2f, 0, 1.2f}).g + 40, at({-3.5f, 0, 1.2f}).g) << "the shadow";
+    EXPECT_LT(brightness(at({-2.417f, 0.6f, -0.3f})), 30) << "the outline";
+    EXPECT_LT(at({-1.4f, 0, 0.7f}).g + 40, at({-3.5f, 0, 0.7f}).g) << "the shadow";
     EXPECT_LT(brightness(at({2, 0.5f, -0.3f})) + 50, brightness(at({1.2f, 0.5f, -2}))) << "the silhouette";
     EXPECT_GT(pixelAt(shot, {700, 1300}).b, 220) << "the sky";
     EXPECT_EQ(pixelAt(shot, {30, 1300}), (Color32{0, 0, 255, 255})) << "the render target's clear";

@@ -1,4 +1,4 @@
-// The back faces of a hull that is pushed out by the width times the view depth: a rim of even width on the screen.
+// The back faces of a hull that is wider by the width times the view depth: a rim of even width on the screen.
 uniform vec4 _Outline;
 uniform vec4 _OutlineColor;
 uniform vec4 _Color;
@@ -6,7 +6,7 @@ uniform vec4 _Color;
 #ifdef VERTEX
 void main() {
     vec3 world = worldPosition();
-    float width = _Outline.x * dot(world - uEye, uForward);
+    float width = 0.5 * _Outline.x * dot(world - uEye, uForward);
     world += safeNormalize(mat3(uModel) * aHull) * length(aHull) * width;
     // Stepping back from the eye keeps small details, such as a nose, from getting rims of their own.
     world += safeNormalize(world - uEye) * width;
