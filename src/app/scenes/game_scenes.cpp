@@ -15,6 +15,7 @@
 #include "resources/sound/audio_lisener.h"
 #include "story/ending/ending.h"
 #include "story/scene/event_scene.h"
+#include "story/viewer/event_scene_viewer.h"
 
 namespace brisel {
 namespace {
@@ -106,6 +107,13 @@ void buildEventScene() {
 void buildEndingScene() {
     addBackdropCamera(engine::COLOR_BLACK);
     Node::create("Ending").addComponent<CEnding>();
+}
+
+void buildEventSceneViewer() {
+    addStage();
+    auto& viewer = Node::create("Viewer").addComponent<CEventSceneViewer>();
+    viewer.m_listPosition = {8.0f, 8.0f};
+    viewer.m_goFadeObject = &addFadeScreen();
 }
 
 }  // namespace brisel

@@ -20,5 +20,6 @@ void buildTitleScene();
 void buildMainScene();
 void buildEventScene();
 void buildEndingScene();
+void buildEventSceneViewer();
 
 }  // namespace brisel

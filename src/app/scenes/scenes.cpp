@@ -13,11 +13,9 @@ namespace brisel {
 namespace {
 
 constexpr SceneEntry SCENES[] = {
-    {c_Scene::Boot, buildBootScene, true},
-    {c_Scene::Title, buildTitleScene},
-    {c_Scene::Main, buildMainScene},
-    {c_Scene::EventScene, buildEventScene},
-    {c_Scene::Ending, buildEndingScene},
+    {c_Scene::Boot, buildBootScene, true}, {c_Scene::Title, buildTitleScene},
+    {c_Scene::Main, buildMainScene},       {c_Scene::EventScene, buildEventScene},
+    {c_Scene::Ending, buildEndingScene},   {"EventSceneViewer", buildEventSceneViewer, true},
 };
 
 }  // namespace
