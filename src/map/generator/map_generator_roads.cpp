@@ -118,9 +118,8 @@ CMapGenerator::Road CMapGenerator::planRoad(const t_Couple& couple) {
 uint8_t CMapGenerator::roadArea(const Road& road, std::span<const Grid> cells, uint8_t offered) const {
     for (const Grid& at : cells) {
         const t_Grid& cell = m_grids->at(at.x, at.y);
-        if (cell.m_nArea > 1) {
-            log::error("road area no is error");
-        }
+        // Two roads on one cell are merged later; a road through a door is a fault of the layout.
+        if (cell.m_nArea > 1 && cell.getArea(0) < m_topRoad) log::error("road area no is error");
         if (cell.m_nArea > 0) {
             return cell.getArea(0);
         }

@@ -104,6 +104,9 @@ void CMapGenerator::setStairs(Grid cell, uint8_t type, int dir) {
     stairs.m_type = type;
     stairs.m_flag = static_cast<uint8_t>(dir);
     stairs.m_height = getEntranceFloorHeight(type, dir);
+    // Where no other wall would do, the back of the stairs closes the road, and must be there when the road is.
+    const t_Grid behind = m_grids->get(cell.x - Dir::dx[dir], cell.y - Dir::dy[dir]);
+    if (type == t_Room::GRID_TYPE_UPSTAIRS && behind.m_type == t_Room::GRID_TYPE_FLOOR) stairs.addArea(behind.getArea(0));
 }
 
 }  // namespace brisel
