@@ -94,8 +94,7 @@ int CCubeParticles::initialize(std::shared_ptr<engine::Material> material, std::
     CBillboardBase::initialize(std::move(material), aData);
     for (int row = 0; row < CUBE_PHASES; ++row) {
         for (int column = 0; column < CUBE_PHASES; ++column) {
-            const char name[] = {'0', static_cast<char>('0' + row), static_cast<char>('0' + column), '\0'};
-            m_uvs[row][column] = reference(FiveCC::Id(name));
+            m_uvs[row][column] = reference(cubePictureName(row, column));
         }
     }
     return 0;

@@ -12,6 +12,12 @@ namespace brisel {
 inline constexpr int CUBE_PHASES = 6;
 using CubePictures = std::array<std::array<Vec4, CUBE_PHASES>, CUBE_PHASES>;
 
+/// The name of a picture in the cube sheet: "0" and its two indexes.
+constexpr FiveCC cubePictureName(int row, int column) {
+    const char name[] = {'0', static_cast<char>('0' + row), static_cast<char>('0' + column), '\0'};
+    return FiveCC::Id(name);
+}
+
 /// A small tumbling cube, drawn as a picture on a quad.
 class CCubeParticle final : public CParticle {
 public:
