@@ -43,6 +43,10 @@ void Packer::run(const std::vector<std::string>& kinds) {
     }
     if (!kinds.empty()) return;
     checkReferences();
+    runLateChecks();
+}
+
+void Packer::runLateChecks() {
     for (const auto& check : m_lateChecks) attempt(check);
 }
 

@@ -101,6 +101,7 @@ public:
     brisel::MulId refer(const std::string& sort, const Source& id);
     /// For a check that needs what other kinds have packed; it runs with the check of the references.
     void checkLater(std::function<void()> check) { m_lateChecks.push_back(std::move(check)); }
+    void runLateChecks();
 
     // Output.
 
