@@ -20,6 +20,7 @@ void buildTitleScene();
 void buildMainScene();
 void buildEventScene();
 void buildEndingScene();
+void buildWindowViewerScene();
 void buildEventSceneViewer();
 
 }  // namespace brisel

@@ -16,6 +16,7 @@ constexpr SceneEntry SCENES[] = {
     {c_Scene::Boot, buildBootScene, true}, {c_Scene::Title, buildTitleScene},
     {c_Scene::Main, buildMainScene},       {c_Scene::EventScene, buildEventScene},
     {c_Scene::Ending, buildEndingScene},   {"EventSceneViewer", buildEventSceneViewer, true},
+    {"WindowViewer", buildWindowViewerScene, true},
 };
 
 }  // namespace
