@@ -9,8 +9,8 @@ std::optional<CCollision> CWindowMgr::procCollision() {
         endTouch();
         return std::nullopt;
     }
-    // A new finger has taken the stick over in the very frame in which the last one left it.
-    if (m_cStick && m_cStick->state() == CInput::e_State::Press) endTouch();
+    // An unclaimed press is a new finger, which has taken the stick over in the frame in which the last one left it.
+    if (m_cStick && m_cStick->state() == CInput::e_State::Press && !m_cStick->isUseWindow()) endTouch();
 
     if (const CWindowBase* top = topMostWindow(); top && top->isFade()) return std::nullopt;
     return m_cStick ? followTouch() : findTouch();
@@ -38,7 +38,11 @@ std::optional<CCollision> CWindowMgr::followTouch() {
     } else if (m_cCollision && m_cCollision->isAlive()) {
         hit = m_cCollision;
     }
-    if (hit) procHit(*hit);
+    if (hit) {
+        procHit(*hit);
+    } else if (state == CInput::e_State::Press && closePopup()) {
+        m_winLastHit.reset();
+    }
     return hit;
 }
 

@@ -53,9 +53,11 @@ TEST_F(Play, Controls) {
     press(at(CWinTest::ICON_Test));
     step(2);
     moveTo(at(CWinTest::LABEL_Test));
+    step();
+    const engine::Image beforeDrag = engine().screenshot();
+    moveTo(at(CWinTest::RENDER_Test));
     step(3);
-    EXPECT_GT(differingPixels(engine().screenshot(), resting), 3000);
-    screenshot("controls_drag");
+    EXPECT_GT(differingPixels(screenshot("controls_drag"), beforeDrag), 3000) << "no icon under the finger";
     moveTo(at(CWinTest::BUTTON_Test));
     step(2);
     release();

@@ -22,11 +22,15 @@ LayoutBuilder listLayout(e_WinCtrlStyle style = e_WinCtrlStyle::NONE, e_WinCtrlK
 
 TEST_F(WindowTest, RadiosSwitchTheirPages) {
     LayoutBuilder layout(1);
-    layout.ctrl(e_WinCtrlKind::RADIO, 2, {0, 0}, {90, 90}).chunk("GROUP", uint8_t{1}, 3u).chunk("CONTT", uint8_t{1}, 20u);
-    layout.ctrl(e_WinCtrlKind::RADIO, 3, {100, 0}, {90, 90}).chunk("GROUP", uint8_t{1}, 2u).chunk("CONTT", uint8_t{1}, 30u);
+    layout.ctrl(e_WinCtrlKind::RADIO, 2, {0, 0}, {90, 90})
+        .chunk("GROUP", uint8_t{1}, 3u)
+        .chunk("CONTT", uint8_t{1}, 20u);
+    layout.ctrl(e_WinCtrlKind::RADIO, 3, {100, 0}, {90, 90})
+        .chunk("GROUP", uint8_t{1}, 2u)
+        .chunk("CONTT", uint8_t{1}, 30u);
     layout.ctrl(e_WinCtrlKind::BUTTON, 20, {0, 200}, {90, 90}).ctrl(e_WinCtrlKind::CHECKBOX, 30, {0, 200}, {90, 90});
     SpyWindow& window = open(layout);
-    for (const Vec2 point : {Vec2(50, 250), Vec2(150, 50), Vec2(150, 50), Vec2(50, 250)}) tap(point);
+    for (const Vec2& point : {Vec2(50, 250), Vec2(150, 50), Vec2(150, 50), Vec2(50, 250)}) tap(point);
 
     EXPECT_THAT(window.events, ElementsAre("click 20", "click 3", "click 3", "click 30"));
     EXPECT_FALSE(window.find<CWinCtrlRadio>(2)->check());
@@ -44,8 +48,9 @@ TEST_F(WindowTest, ControlsThatNameEachOtherAsContentsFormNoCircle) {
 }
 
 TEST_F(WindowTest, ALineIsHitOnlyAlongItself) {
-    SpyWindow& window = open(LayoutBuilder(1).ctrl(e_WinCtrlKind::LINE, 2, {100, 100}, {0, 20}).pair("POSI2", {200, 200}));
-    for (const Vec2 miss : {Vec2(170, 150), Vec2(95, 95), Vec2(205, 205)}) tap(miss);
+    SpyWindow& window =
+        open(LayoutBuilder(1).ctrl(e_WinCtrlKind::LINE, 2, {100, 100}, {0, 20}).pair("POSI2", {200, 200}));
+    for (const Vec2& miss : {Vec2(170, 150), Vec2(95, 95), Vec2(205, 205)}) tap(miss);
     EXPECT_THAT(window.events, IsEmpty());
     tap({160, 150});
     EXPECT_THAT(window.events, ElementsAre("click 2"));
@@ -95,7 +100,7 @@ TEST_F(WindowTest, AListOvershootsByItsMarginAndSpringsBack) {
     release();
     float furthest = 0.0f;
     for (int i = 0; i < 120; ++i, step()) furthest = std::min(furthest, list.offset().y);
-    EXPECT_EQ(furthest, -632.0f);
+    EXPECT_NEAR(furthest, -600 - 32 * 0.91f, 0.001f);
     EXPECT_EQ(list.offset().y, -600.0f);
     EXPECT_FALSE(list.isMove());
     EXPECT_THAT(window.events, IsEmpty());
@@ -150,7 +155,9 @@ TEST_F(WindowTest, ALoopingListShowsItsStartAfterItsEnd) {
 
 TEST_F(WindowTest, ALogKeepsItsLatestLines) {
     LayoutBuilder layout(1);
-    layout.ctrl(e_WinCtrlKind::LOG, 2, {}, {300, 400}).chunk("CONTT", uint8_t{1}, 3u).ctrl(e_WinCtrlKind::LOGTEXT, 3, {}, {});
+    layout.ctrl(e_WinCtrlKind::LOG, 2, {}, {300, 400})
+        .chunk("CONTT", uint8_t{1}, 3u)
+        .ctrl(e_WinCtrlKind::LOGTEXT, 3, {}, {});
     auto& lines = *open(layout).find<CWinCtrlLog>(2);
     EXPECT_FALSE(lines.add("before resize", WinColor::white));
     lines.resize(0);

@@ -49,7 +49,8 @@ TEST_F(WindowTest, ALayoutCutShortAnywhereLeavesNoWindow) {
 }
 
 TEST_F(WindowTest, AChunkOfTheOtherSortIsReported) {
-    m_manager->create<CWindowBase>(LayoutBuilder(1).chunk("SEID").ctrl(e_WinCtrlKind::CANVAS, 2, {}, {}).chunk("TXZOF").build(), nullptr);
+    m_manager->create<CWindowBase>(
+        LayoutBuilder(1).chunk("SEID").ctrl(e_WinCtrlKind::CANVAS, 2, {}, {}).chunk("TXZOF").build(), nullptr);
     EXPECT_EQ(m_log.take("window chunk error:SEID:"), 1u);
     EXPECT_EQ(m_log.take("window chunk error:TXZOF"), 1u);
 }
@@ -147,7 +148,8 @@ TEST_F(WindowTest, APressIsAClickAHoldOrNothing) {
 }
 
 TEST_F(WindowTest, ATapInTheFrameAfterAnotherGoesToItsOwnControl) {
-    SpyWindow& window = open(withButton(1, e_WinStyle::NONE, {0, 0}).ctrl(e_WinCtrlKind::BUTTON, 11, {200, 0}, {100, 100}));
+    SpyWindow& window =
+        open(withButton(1, e_WinStyle::NONE, {0, 0}).ctrl(e_WinCtrlKind::BUTTON, 11, {200, 0}, {100, 100}));
     press({50, 50});
     release(1);
     tap({250, 50});
@@ -199,6 +201,7 @@ TEST_F(WindowTest, ControlsAndWindowsAreDragged) {
     SpyWindow& source = open(withButton(1, e_WinStyle::NONE, {0, 0}, e_WinCtrlStyle::DRAG));
     const auto dragTo = [this](Vec2 from, Vec2 to) {
         press(from);
+        moveTo((from + to) * 0.5f);
         moveTo(to);
         step();
     };
