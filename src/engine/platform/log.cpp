@@ -3,11 +3,14 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <mutex>
 #include <vector>
 
 namespace engine::log {
 namespace {
 
+/// The socket threads write too.
+std::recursive_mutex logLock;
 std::vector<const Listener*> listeners;
 
 spdlog::logger& console() {
@@ -25,6 +28,7 @@ spdlog::logger& console() {
 void write(Level level, std::string_view text) {
     constexpr spdlog::level::level_enum CONSOLE_LEVELS[] = {spdlog::level::info, spdlog::level::warn,
                                                             spdlog::level::err};
+    const std::scoped_lock lock(logLock);
     if (listeners.empty())
         console().log(CONSOLE_LEVELS[static_cast<int>(level)], text);
     else
@@ -40,10 +44,12 @@ void setVerbose(bool verbose) {
 }
 
 Listener::Listener(Callback callback) : m_callback(std::move(callback)) {
+    const std::scoped_lock lock(logLock);
     listeners.push_back(this);
 }
 
 Listener::~Listener() {
+    const std::scoped_lock lock(logLock);
     std::erase(listeners, this);
 }
 
