@@ -12,6 +12,8 @@
 #include "support/temp_folder.h"
 
 namespace brisel {
+class CChar;
+class CPlayer;
 class CWinCtrlBase;
 class CWindowBase;
 template <class Window>
@@ -106,6 +108,33 @@ public:
     /// The hero stands in a map, with no fade, warp or event scene going on.
     static bool isInField();
 
+    // The hero. Places are points of the world; only their x and z count.
+
+    /// Throws `Stuck` when there is none.
+    static CPlayer& hero();
+    /// The middle of a cell of a world block, counted from the top left as the content draws it.
+    static Vec3 blockCell(uint32_t block, int column, int row);
+    /// The town person or monster of that record in the current area, or null.
+    static CChar* npc(uint32_t npcId);
+    static Vec2 onScreen(const Vec3& point);
+
+    /// Drags the hero to a place, round walls, water, objects and people, and lifts the finger.
+    void walkTo(const Vec3& goal, float within = 0.3f, Caller caller = Caller::current());
+    /// The same until the condition holds: for doors, chests, seams and whatever else ends a walk by itself.
+    void walkToward(const Vec3& goal, const Condition& until, Caller caller = Caller::current());
+    /// Drags straight along a direction, whatever is in the way, until the condition holds or the frames are over.
+    bool runAlong(const Vec3& direction, int frames, const Condition& until = {});
+    /// Puts the hero somewhere in the current area at once.
+    void teleport(const Vec3& place, int angle = 0);
+    /// Enters a world block at a place.
+    void warpInWorld(const Vec3& place);
+
+    void tap(const CChar& chr);
+    /// Walks up to a town person and taps it.
+    void talkTo(uint32_t npcId, Caller caller = Caller::current());
+    /// Waits for a speech balloon, taps through its pages and answers them.
+    std::vector<std::string> readBalloon(Caller caller = Caller::current());
+
     /// Change these before `start`.
     engine::EngineOptions options;
     /// Called after the game is set up and before its first scene loads: the place to change its configuration.
@@ -118,6 +147,9 @@ public:
 
 private:
     static constexpr int TAP_FRAMES = 3;
+
+    /// Holds the stick the way that `direction` says in each frame, and lifts it without a tap or a flick.
+    bool steer(const std::function<Vec3()>& direction, const Condition& until, int limit);
 
     std::unique_ptr<engine::Engine> m_engine;
 };

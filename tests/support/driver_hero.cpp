@@ -1,0 +1,144 @@
+#include "characters/camera/follow_camera.h"
+#include "characters/monster/npc_base.h"
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "engine/render/camera.h"
+#include "map/map.h"
+#include "story/balloon/win_words_balloon.h"
+#include "support/driver.h"
+#include "support/route.h"
+#include "ui/window_mgr.h"
+
+namespace brisel::test {
+namespace {
+
+/// A spot that no window of the field covers.
+constexpr Vec2 STICK_CENTER{375.0f, 420.0f};
+constexpr float STICK_REACH = 110.0f;
+/// A shorter touch would count as a tap or a flick.
+constexpr int SHORTEST_DRAG_FRAMES = 22;
+constexpr int LONGEST_WALK_FRAMES = 90 * Driver::SECOND;
+constexpr int CELLS_PER_BLOCK = 16;
+
+float groundDistance(const Vec3& a, const Vec3& b) {
+    return length(engine::flattened(a - b));
+}
+
+}  // namespace
+
+CPlayer& Driver::hero() {
+    if (!currentPlayer()) throw Stuck("there is no hero");
+    return *currentPlayer();
+}
+
+Vec3 Driver::blockCell(uint32_t block, int column, int row) {
+    const MulId id(block);
+    return Grid(id.Middle() * CELLS_PER_BLOCK + column, (id.Lower() + 1) * CELLS_PER_BLOCK - 1 - row).position();
+}
+
+CChar* Driver::npc(uint32_t npcId) {
+    for (CNpcBase* candidate : CCharMgr::Instance()->findNpcs()) {
+        if (candidate->npcId() == npcId && candidate->area() == hero().area()) return candidate;
+    }
+    return nullptr;
+}
+
+Vec2 Driver::onScreen(const Vec3& point) {
+    return Vec2(engine::Camera::main()->worldToScreen(point));
+}
+
+bool Driver::steer(const std::function<Vec3()>& direction, const Condition& until, int limit) {
+    press(STICK_CENTER);
+    step();
+    int frames = 0;
+    for (; frames < limit && !until(); ++frames) {
+        if (const CPlayer* player = currentPlayer()) {
+            const Vec3 way = direction();
+            const Vec2 axis{dot(way, player->camera()->right()), dot(way, player->camera()->up())};
+            moveTo(STICK_CENTER + engine::normalized(axis) * STICK_REACH);
+        }
+        step();
+    }
+    moveTo(STICK_CENTER);
+    step(std::max(1, SHORTEST_DRAG_FRAMES - frames));
+    release();
+    step(2);
+    return frames < limit;
+}
+
+bool Driver::runAlong(const Vec3& direction, int frames, const Condition& until) {
+    return steer([&] { return direction; }, [&] { return until && until(); }, frames);
+}
+
+void Driver::walkToward(const Vec3& goal, const Condition& until, Caller caller) {
+    constexpr float AT_WAYPOINT = 0.35f;
+    constexpr int REPLAN_FRAMES = 45;
+    Vec3 waypoint;
+    int age = REPLAN_FRAMES;
+    const auto direction = [&] {
+        const bool isReached = waypoint != goal && groundDistance(hero().position(), waypoint) < AT_WAYPOINT;
+        if ((++age > REPLAN_FRAMES || isReached) && !CMap::Instance()->isLoading()) {
+            waypoint = nextWaypoint(hero(), goal);
+            age = 0;
+        }
+        return waypoint - hero().position();
+    };
+    if (until() || steer(direction, until, LONGEST_WALK_FRAMES)) return;
+    const Vec3 at = currentPlayer() ? hero().position() : Vec3(0.0f);
+    giveUp(fmt::format("the walk to ({}, {}) is stuck at ({}, {})", goal.x, goal.z, at.x, at.z), caller);
+}
+
+void Driver::walkTo(const Vec3& goal, float within, Caller caller) {
+    walkToward(
+        goal, [&] { return currentPlayer() && groundDistance(hero().position(), goal) <= within; }, caller);
+}
+
+void Driver::teleport(const Vec3& place, int angle) {
+    hero().stop(true);
+    hero().setForcePosition(place.x, place.z);
+    hero().setAngle(angle);
+    step(2);
+}
+
+void Driver::warpInWorld(const Vec3& place) {
+    const Grid cell(place);
+    CMap::Instance()->setWarpPos(place);
+    warp(MulId::Id(CMap::WORLD, cell.x / CELLS_PER_BLOCK, cell.y / CELLS_PER_BLOCK));
+}
+
+void Driver::tap(const CChar& chr) {
+    CChar::HitBound nearest;
+    tap(onScreen(chr.nearHitBound(nearest, engine::Camera::main()->node().position()) ? nearest.m_center
+                                                                                      : chr.position()));
+}
+
+void Driver::talkTo(uint32_t npcId, Caller caller) {
+    constexpr float TALKING_DISTANCE = 2.5f;
+    constexpr int MOST_APPROACHES = 8;
+    const Ref<CChar> person = npc(npcId);
+    if (!person) giveUp(fmt::format("{} is not here", MulId(npcId)), caller);
+    // A wandering person may have moved on by the time the hero arrives.
+    for (int approach = 0; approach < MOST_APPROACHES; ++approach) walkTo(person->position(), TALKING_DISTANCE, caller);
+    tap(*person);
+}
+
+std::vector<std::string> Driver::readBalloon(Caller caller) {
+    const auto waitsForTap = [] {
+        const CWinWordsBalloon* balloon = findWindow<CWinWordsBalloon>();
+        return balloon && balloon->state() == CWinWordsBalloon::e_State::WaitToInput;
+    };
+    runUntil(waitsForTap, 20 * SECOND, caller);
+    const Ref<CWinWordsBalloon> balloon = findWindow<CWinWordsBalloon>();
+    const auto isRead = [&] {
+        return !balloon || balloon->isClose() || balloon->state() == CWinWordsBalloon::e_State::Hide;
+    };
+    std::vector<std::string> pages;
+    while (!isRead()) {
+        pages.push_back(balloon->caption());
+        tap(STICK_CENTER);
+        runUntil([&] { return isRead() || waitsForTap(); }, 20 * SECOND, caller);
+    }
+    return pages;
+}
+
+}  // namespace brisel::test
