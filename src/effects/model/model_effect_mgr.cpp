@@ -26,7 +26,7 @@ bool isStillLoading(const CResourceBase* resource) {
 std::unordered_map<uint32_t, EffectTemplate> templatesOf(const engine::Package& package) {
     std::unordered_map<uint32_t, EffectTemplate> templates;
     for (const auto& [name, model] : package.all<engine::Model>()) {
-        for (Node* child : model->root().children()) templates[MulId::Id(child->name())] = {model, child};
+        for (Node* child : model->root().children()) templates[MulId::Normalize(child->name())] = {model, child};
     }
     return templates;
 }
