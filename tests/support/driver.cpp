@@ -66,7 +66,7 @@ void Driver::giveUp(const std::string& reason, Caller caller) {
                                    engine::sceneName(), engine::frameCount());
     for (size_t i = 0; i < std::min(log.problems().size(), PROBLEMS_SHOWN); ++i) text += "\n  " + log.problems()[i];
     log.clear();
-    screenshot("stuck");
+    if (keepsPictureOfFailure) screenshot("stuck");
     throw Stuck(text);
 }
 

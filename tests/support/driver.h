@@ -141,6 +141,7 @@ public:
     std::function<void()> configure;
     /// Draws after every step, as a run in a window does.
     bool drawsEveryStep = false;
+    bool keepsPictureOfFailure = true;
 
     const TempFolder dataFolder;
     LogCapture log;

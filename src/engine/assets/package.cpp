@@ -92,14 +92,19 @@ Bytes encodePackage(const std::vector<AssetFile>& assets) {
     return bytes;
 }
 
-std::shared_ptr<Package> Package::decode(ByteView bytes) {
+std::vector<AssetFile> unpack(ByteView bytes) {
     if (bytes.empty()) throw AssetError("the file is empty");
     const ZipSource memory(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
     const ZipArchive archive = openArchive(memory.get(), ZIP_RDONLY | ZIP_CHECKCONS);
+    std::vector<AssetFile> files;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index)
+        files.push_back(readEntry(archive.get(), index));
+    return files;
+}
 
+std::shared_ptr<Package> Package::decode(ByteView bytes) {
     auto package = std::make_shared<Package>();
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
-        AssetFile file = readEntry(archive.get(), index);
+    for (AssetFile& file : unpack(bytes)) {
         auto& asset = package->m_entries.emplace_back(Entry{file.name}).asset;
         try {
             switch (file.kind) {

@@ -32,6 +32,8 @@ struct AssetFile {
 
 /// The bytes of a package: a ZIP file of the assets in order. The same assets always give the same bytes.
 Bytes encodePackage(const std::vector<AssetFile>& assets);
+/// The reverse. It checks the archive, but not what the assets hold. Throws `AssetError`.
+std::vector<AssetFile> unpack(ByteView bytes);
 
 /// Named assets in order. `T` below is `const Bytes`, `Texture`, `Model` or `AudioClip`. An asset lives for as long as
 /// anybody holds it, with or without its package.
