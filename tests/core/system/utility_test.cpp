@@ -1,0 +1,99 @@
+#include "core/util/bits_flag.h"
+#include "core/util/brisel_utility.h"
+#include "core/util/list_fast.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "resources/models/material_data.h"
+#include "support/small_content.h"
+
+namespace brisel::test {
+namespace {
+
+using Utility = SmallContent;
+
+TEST_F(Utility, Texts) {
+    EXPECT_EQ(BriselUtility::clampZenHan("abcd\u00E9f", 4), 4);
+    EXPECT_EQ(BriselUtility::clampZenHan("\u00FF\u00FF\u0100", 3), 2);
+    EXPECT_EQ(BriselUtility::clampZenHan("\u3042\u3042\u3042", 6), -1);
+
+    EXPECT_EQ(BriselUtility::ConvertId("052_000_00020 (1)"), MulId(52, 0, 20));
+    EXPECT_EQ(BriselUtility::ConvertId("52.0.20"), MulId(52, 0, 20));
+    EXPECT_EQ(BriselUtility::ConvertId("ab(copy)"), 844u);
+    EXPECT_EQ(BriselUtility::ConvertId("neither"), 0u);
+
+    EXPECT_EQ(BriselUtility::stripslashes(R"(a\n\q\\\)"), "a\nq\\");
+    EXPECT_EQ(BriselUtility::escapestring(R"(a\b)"), R"(a\\b)");
+    EXPECT_TRUE(BriselUtility::isValidSQL("caf\u00E9"));
+    EXPECT_FALSE(BriselUtility::isValidSQL("5\u00A5"));
+}
+
+TEST_F(Utility, PackingAColourClamps) {
+    EXPECT_EQ(BriselUtility::ColorToU32({1.5f, -0.2f, 0.5f, 1.0f}), 0xFFFF007Fu);
+}
+
+TEST_F(Utility, ContainersRefuseWhatDoesNotFit) {
+    CBitsFlag bits(33);
+    bits.set(32, true);
+    bits.set(33, true);
+    EXPECT_EQ(bits.flags(), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(log.take("index error:33(33)"), 1u);
+
+    ListFast<int> list(1);
+    list.push_back(1);
+    list.push_back(2);
+    EXPECT_EQ(log.take("can,t add!!:2"), 1u);
+}
+
+TEST_F(Utility, TheResolutionKeepsTheAspectAndCarriesTheSafeArea) {
+    start();
+    engine::screen::setResolution(1080, 2340);
+    BriselUtility::setResolution(750, 750, 1334, 1334, true, e_ResolutionPriority::Width);
+    EXPECT_EQ(engine::screen::height(), 1625);
+    EXPECT_EQ(BriselConfigBase::safeArea(), (Rect{0, 0, 750, 1625}));
+    EXPECT_EQ(BriselUtility::uiCameraSize(), 812.0f);
+}
+
+TEST_F(Utility, APositionOutsideTheViewIsDrawnToItsFrame) {
+    start();
+    const auto& camera = Node::create("camera").addComponent<engine::Camera>();
+    Vec3 point;
+    EXPECT_FALSE(BriselUtility::calcOutsidePosition(point, {0, 0, 5}, camera, 20.0f));
+    EXPECT_TRUE(BriselUtility::calcOutsidePosition(point, {0, 50, 5}, camera, 20.0f));
+    EXPECT_EQ(Vec2(point), Vec2(375, 20));
+}
+
+TEST_F(Utility, TheLanguageIsTheSystemsUntilOneIsSet) {
+    start();
+    EXPECT_EQ(static_cast<int>(BriselConfigBase::language()), 10);
+    BriselConfigBase::setLanguage(e_Language::Japanese);
+    EXPECT_EQ(static_cast<int>(BriselConfigBase::language()), 22);
+}
+
+TEST_F(Utility, AMaterialTakesItsPropertiesAndStaysInItsTextureFolder) {
+    const engine::Bytes png = engine::encodePng(engine::Image(2, 2));
+    builtIn = {{"material/Texture/wood", engine::AssetKind::Texture, png}};
+    start();
+    CWriteVariable properties;
+    const auto property = [&](std::string_view name, uint8_t type, auto... value) {
+        properties.put(name, 255);
+        properties.put(type);
+        if constexpr (sizeof...(value) > 0) properties.put(value...);
+    };
+    property("_Color", 0, 0x00FF0000u);
+    property("_Odd", 5);
+    property("_ColorMag", 2, 1.5f);
+    property("_MainTex", 3, "wood", 255);
+    property("_Other", 3, "../Texture/wood", 255);
+
+    const auto material = BriselUtility::buildMaterial({{}, 0u, "Custom/CubeObject", 5, properties.copybuffer()});
+    EXPECT_EQ(material->color(), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(material->number("_ColorMag"), 1.5f);
+    EXPECT_NE(material->mainTexture(), nullptr);
+    EXPECT_EQ(material->texture("_Other"), nullptr);
+    EXPECT_TRUE(log.contains("can't find texture:../Texture/wood"));
+}
+
+}  // namespace
+}  // namespace brisel::test
