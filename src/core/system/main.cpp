@@ -51,6 +51,7 @@ Routine CMain::prepare() {
     CModelEffectMgr::Instance()->startLoading();
     co_await until([] { return !CModelEffectMgr::Instance()->isLoading(); });
     co_await createDisplays();
+    if (!m_cPopDisp) co_return;
     m_isLoading = false;
 
     const CMainSystem* system = CMainSystem::Instance();
@@ -71,12 +72,15 @@ Routine CMain::createDisplays() {
     for (const MulId id : POP_UP_TEXTURES) {
         const auto texture = CTextureResourceMgr::Instance()->reference(id);
         co_await until([&] { return !texture || texture->state() != CResourceBase::e_State::LOADING; });
-        if (texture && texture->isLoaded()) textures.push_back(texture);
+        if (!texture || !texture->isLoaded()) {
+            // A scene change refuses references too, and is about to end this scene anyway.
+            if (CMainSystemBase::isAnySceneChanging()) co_return;
+            log::error("can't play without the texture {}", id);
+            co_return engine::quit(EXIT_FAILURE);
+        }
+        textures.push_back(texture);
     }
-    // A texture that is missing has been reported, and the game can be played without the pop-ups.
-    if (textures.size() == POP_UP_TEXTURES.size()) {
-        m_cPopDisp = std::make_unique<CPopDisp>(textures[0], textures[1], textures[2]);
-    }
+    m_cPopDisp = std::make_unique<CPopDisp>(textures[0], textures[1], textures[2]);
     m_cNameDisp = std::make_unique<CNameDisp>();
 }
 
@@ -92,7 +96,7 @@ void CMain::handOverToPlayer() {
 void CMain::tick() {
     if (m_isLoading) return;
     if (m_map && !CEventScene::Instance()) m_map->update();
-    if (m_cPopDisp) m_cPopDisp->update();
+    m_cPopDisp->update();
 }
 
 void CMain::destroyed() {

@@ -125,6 +125,7 @@ CShareController* CMainSystem::share() const {
 }
 
 void CMainSystem::OnChangeScene() {
+    if (m_cTutorialMgr) m_cTutorialMgr->clear();
     if (auto* characters = CCharMgr::Instance()) characters->release();
     if (auto* map = CMap::Instance()) map->clear();
 }

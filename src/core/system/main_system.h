@@ -41,7 +41,8 @@ public:
     int warpFromEnding();
     bool isWarp() const { return m_bWarp; }
 
-    /// 0 when it starts, -1 without the event scenes' manager, -2 for an unknown scene.
+    /// 0 when it starts, -1 without the event scenes' manager, -2 for an unknown scene, -3 when it would play in
+    /// place while another plays.
     int startEventScene(uint32_t mId);
     bool isEventLoad() const;
 

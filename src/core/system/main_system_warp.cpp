@@ -53,19 +53,24 @@ Arrival arrivalAt(const CMap& map, MulId target) {
     }
 }
 
-void startBuilding(CMap& map, MulId target) {
+/// Negative when the map refuses or lacks the data.
+int startBuilding(CMap& map, MulId target) {
     map.optimizeFloorSaveData();
-    if (target.Upper() == CMap::WORLD) {
-        map.createWorldMap(static_cast<int>(target.Middle()), static_cast<int>(target.Lower()));
-    } else if (target.Upper() == CMap::ONE_ROOM) {
-        map.createOneRoomMap(target);
-    } else {
-        map.create(static_cast<uint8_t>(target.Upper()), static_cast<uint8_t>(target.Middle()));
+    switch (target.Upper()) {
+    case CMap::WORLD: return map.createWorldMap(static_cast<int>(target.Middle()), static_cast<int>(target.Lower()));
+    case CMap::ONE_ROOM: return map.createOneRoomMap(target);
+    default: return map.create(static_cast<uint8_t>(target.Upper()), static_cast<uint8_t>(target.Middle()));
     }
 }
 
+bool liesInItsArea(const CMap& map, const Arrival& arrival) {
+    const Grid cell(arrival.position);
+    return map.getArea(*arrival.area) && map.Item(cell.x, cell.y).isArea(static_cast<uint8_t>(*arrival.area));
+}
+
 CPlayer* placePlayer(CMap& map, CCharMgr& characters, MulId target) {
-    const Arrival arrival = arrivalAt(map, target);
+    Arrival arrival = arrivalAt(map, target);
+    if (arrival.area && !liesInItsArea(map, arrival)) arrival = atUpStairs(map);
     if (arrival.area) map.setArea(*arrival.area);
     const bool isDungeonEntrance = arrival.area && target.Middle() == 0 && target.Lower() == AT_UP_STAIRS;
     if (auto* own = COwnData::Instance(); own && isDungeonEntrance) {
@@ -146,8 +151,13 @@ Routine CMainSystem::enterMap(MulId target) {
     }
     co_await until([] { return !CMain::Instance() || !CMain::Instance()->isLoading(); });
 
-    startBuilding(*map, target);
-    co_await until([&] { return !map->isBuilding(); });
+    const int result = startBuilding(*map, target);
+    if (result >= 0) co_await until([&] { return !map->isBuilding(); });
+    // A build also breaks off, without fault, to make way for an event scene.
+    if (result < 0 || (map->isLoading() && !isEventLoad())) {
+        log::error("can't build the map {}", target);
+        co_return engine::quit(EXIT_FAILURE);
+    }
     if (CPlayer* player = placePlayer(*map, *characters, target)) {
         if (!isEventLoad()) aimCameraAt(*player, map->getArea());
         player->initialize();
@@ -187,6 +197,9 @@ int CMainSystem::startEventScene(uint32_t mId) {
     if (esd->isNeedNewScene()) {
         m_bEventLoad = true;
         startRoutine(doStartEventScene(esd));
+    } else if (CEventScene::Instance()) {
+        log::error("already exist CEventScene");
+        return -3;
     } else {
         auto& scene = Node::create("scene").addComponent<CEventScene>();
         if (fadeScreen()) fadeScreen()->startFadeOut(EVENT_FADE_OUT_SECONDS);

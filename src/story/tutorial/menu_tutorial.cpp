@@ -51,7 +51,9 @@ void CMenuTutorial::remark(uint32_t message) {
 }
 
 void CMenuTutorial::finish(int flagDone) {
-    freezeField(false);
+    setDisable(CWinShortCut::windowId, false, 0);
+    // An open menu wakes the field itself when it closes.
+    if (!findWindow<CWinMenu>()) freezeField(false);
     m_player->setBlockInput(false);
     m_own->setFlag(flagDone);
     m_mgr->end();

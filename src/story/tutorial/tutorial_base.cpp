@@ -98,7 +98,6 @@ bool CTutorialBase::isReleaseInput() {
 }
 
 bool CTutorialScript::update() {
-    // A warp takes the player and the overlay away. The story offers the tutorial again, as its flag is still clear.
     if (!m_player || !m_cWinTutorial) return false;
     CTutorialBase::update();
     if (m_tmWait > 0.0f) {

@@ -1,0 +1,109 @@
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "core/save/own_data.h"
+#include "core/system/main_system.h"
+#include "core/system/scene_names.h"
+#include "engine/platform/files.h"
+#include "map/map.h"
+#include "resources/sound/sound_effect_mgr.h"
+#include "story/ending/win_ending.h"
+#include "support/play.h"
+
+namespace brisel::test {
+namespace {
+
+constexpr MulId WARP_MEADOW{250, 6, 3};
+constexpr MulId WARP_SHOP{255, 50, 1};
+
+Grid heroCell() {
+    return Grid(currentPlayer()->position());
+}
+
+TEST_F(Play, WarpArrivals) {
+    newGame();
+    const CMap& map = *CMap::Instance();
+    const t_SaveData& save = COwnData::Instance()->savedata();
+
+    warp(WARP_SHOP);
+    EXPECT_EQ(heroCell(), Grid(map.entrancePos()));
+
+    warp(MulId(1, 0, 0xFFFE));
+    EXPECT_EQ(heroCell(), Grid(map.upstairsPos()));
+    EXPECT_EQ(save.m_mapResurrection, MulId(1, 0, 0xFFFE));
+
+    warp(MulId(1, 0, 0xFFFF));
+    EXPECT_EQ(heroCell(), Grid(map.downstairsPos()));
+    EXPECT_EQ(map.area(), map.downstairsArea());
+
+    // A warp point outside its area, and one in an area that the floor lacks.
+    for (const uint8_t area : {0, 200}) {
+        CMap::Instance()->setWarpPos({-50, 0, -50});
+        CMap::Instance()->setWarpArea(area);
+        warp(MulId(1, 1, 5));
+        EXPECT_EQ(heroCell(), Grid(map.upstairsPos()));
+        EXPECT_EQ(map.area(), map.upstairsArea());
+    }
+    EXPECT_EQ(save.m_mapResurrection, MulId(1, 0, 0xFFFE)) << "only the first floor revives";
+}
+
+TEST_F(Play, ASecondWarpReplacesTheFirst) {
+    newGame();
+    for (const int frames : {1, 33, 36, 40}) {
+        CMainSystem::Instance()->warp(WARP_SHOP, false);
+        step(frames);
+        const bool wasRunning = CMainSystem::Instance()->isWarp();
+        EXPECT_EQ(CMainSystem::Instance()->share() == nullptr, wasRunning);
+        warp(WARP_MEADOW);
+        EXPECT_EQ(CMap::Instance()->id(), WARP_MEADOW);
+        EXPECT_EQ(log.take("already execute warp process"), wasRunning ? 1u : 0u);
+        log.take("already execute scene change process");
+        log.take("chaging scene now....");
+    }
+}
+
+TEST_F(Play, AWarpToNowhereQuitsWithoutSaving) {
+    newGame();
+    const auto before = engine::readFile(dataFolder / "save0.bin");
+    CMainSystem::Instance()->warp(MulId(255, 99, 99), false);
+    EXPECT_FALSE(reaches(isInField));
+    EXPECT_EQ(engine().exitStatus(), 1);
+    EXPECT_EQ(currentPlayer(), nullptr);
+    EXPECT_EQ(engine::readFile(dataFolder / "save0.bin"), before);
+    EXPECT_EQ(log.take("can't build the map 255_099_00099"), 1u);
+    log.take("255_099_00099");
+}
+
+TEST_F(Play, Ending) {
+    newGame();
+    CMainSystem& system = *CMainSystem::Instance();
+    COwnData::Instance()->setFlag(CMainSystem::FLAG_ENDING_DUE);
+    warp(WARP_SHOP);
+
+    // The ending also has to get under way when it interrupts another warp.
+    system.warp(WARP_SHOP, false);
+    system.warp(WARP_MEADOW, false);
+    EXPECT_EQ(log.take("already execute"), 2u);
+    const CWinEnding& credits = window<CWinEnding>();
+    const uint64_t begin = engine::frameCount();
+    step(22 * SECOND);
+    EXPECT_EQ(CSoundEffectMgr::Instance()->bgm(), c_BGM::Ending);
+    EXPECT_TRUE(credits.find(CWinEnding::RICHTEXT_Planner)->hide());
+    screenshot("ending_credits");
+    step(24 * SECOND);
+    screenshot("ending_thanks");
+
+    runUntil([&] { return credits.find(CWinEnding::TEXTURE_Fine)->color().a == 255 && !credits.find(CWinEnding::TEXTURE_Fine)->hide(); });
+    step(2 * SECOND);
+    screenshot("ending_picture");
+    runUntil([&] { return system.isWarp(); });
+    EXPECT_NEAR(engine::frameCount() - begin, 62 * SECOND, SECOND);
+
+    runUntil(isInField);
+    EXPECT_EQ(CMap::Instance()->id(), WARP_MEADOW);
+    restart();
+    continueGame();
+    EXPECT_EQ(engine::sceneName(), c_Scene::Main) << "the credits do not roll again";
+}
+
+}  // namespace
+}  // namespace brisel::test
