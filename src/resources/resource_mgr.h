@@ -5,6 +5,7 @@
 #include "core/prelude.h"
 #include "core/records/ordered_map.h"
 #include "core/system/manager.h"
+#include "core/system/singleton.h"
 #include "resources/resource.h"
 
 namespace brisel {
@@ -30,9 +31,9 @@ private:
     int m_iNumLoading = 0;
 };
 
-/// A resource manager with its table of resources.
-template <class Resource>
-class CResourceMgr : public CResourceMgrBase {
+/// A resource manager, which is a singleton, with its table of resources.
+template <class Manager, class Resource>
+class CResourceMgr : public CResourceMgrBase, public Singleton<Manager> {
 public:
     void release() override {
         for (auto entry = m_dicResource.begin(); entry != m_dicResource.end();) {
@@ -45,9 +46,14 @@ public:
         }
     }
 
+    void created() override {
+        CResourceMgrBase::created();
+        this->becomeInstance();
+    }
     void destroyed() override {
         for (auto& [id, resource] : m_dicResource) resource->release();
         m_dicResource.clear();
+        this->resignInstance();
     }
 
 protected:

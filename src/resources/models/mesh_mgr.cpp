@@ -36,16 +36,6 @@ Node* matchingBone(const std::vector<Ref<Node>>& skeleton, const Node* bone, Nod
 
 }  // namespace
 
-void CMeshMgr::created() {
-    CResourceMgr::created();
-    becomeInstance();
-}
-
-void CMeshMgr::destroyed() {
-    CResourceMgr::destroyed();
-    resignInstance();
-}
-
 std::shared_ptr<CMeshResource> CMeshMgr::reference(uint32_t id, bool bAsync) {
     return referenceAs(id, bAsync ? Load::Background : Load::Now);
 }

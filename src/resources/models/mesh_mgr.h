@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/system/singleton.h"
 #include "resources/models/mesh_resource.h"
 #include "resources/resource_mgr.h"
 
@@ -16,7 +15,7 @@ class Mesh;
 namespace brisel {
 
 /// Loads models and shares them by reference count.
-class CMeshMgr : public CResourceMgr<CMeshResource>, public Singleton<CMeshMgr> {
+class CMeshMgr : public CResourceMgr<CMeshMgr, CMeshResource> {
 public:
     /// One more reference on the model, which the caller polls until it `isLoaded` or is `NOEXIST`. Null during a
     /// scene change and for a model known to be missing. `bAsync` leaves the last step to a later frame.
@@ -37,9 +36,6 @@ public:
     static Node* generate(Node& root, std::span<engine::SkinnedRenderer* const> aSMR,
                           std::vector<std::shared_ptr<engine::Material>>* materials);
     static Node* searchObject(std::span<Node* const> aObject, std::string_view sTarget);
-
-    void created() override;
-    void destroyed() override;
 
 private:
     enum class Load { Now, Background, Bare };

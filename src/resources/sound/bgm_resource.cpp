@@ -18,11 +18,6 @@ void CBgmResource::Destroy() {
     releaseAsset();
 }
 
-void CBgmResourceMgr::created() {
-    CResourceMgr::created();
-    becomeInstance();
-}
-
 std::shared_ptr<CBgmResource> CBgmResourceMgr::reference(uint32_t id) {
     if (isChangingScene()) return nullptr;
     const auto resource = findOrAddResource(id);

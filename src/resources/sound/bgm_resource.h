@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/system/singleton.h"
 #include "resources/resource_mgr.h"
 
 namespace engine {
@@ -29,15 +28,12 @@ private:
 };
 
 /// Loads music packages.
-class CBgmResourceMgr : public CResourceMgr<CBgmResource>, public Singleton<CBgmResourceMgr> {
+class CBgmResourceMgr : public CResourceMgr<CBgmResourceMgr, CBgmResource> {
 public:
     /// Null during a scene change.
     std::shared_ptr<CBgmResource> reference(uint32_t id);
     /// From the built-in clips "<id>.bgm" and "<id>.bgm.intro".
     std::shared_ptr<CBgmResource> loadFromResources(uint32_t id);
-
-    void created() override;
-    void destroyed() override { resignInstance(); }
 
 private:
     static Routine loadingCR(std::shared_ptr<CBgmResource> resource);

@@ -68,16 +68,6 @@ void CSeResource::Destroy() {
     releaseAsset();
 }
 
-void CSeResourceMgr::created() {
-    CResourceMgr::created();
-    becomeInstance();
-}
-
-void CSeResourceMgr::destroyed() {
-    CResourceMgr::destroyed();
-    resignInstance();
-}
-
 std::shared_ptr<CSeResource> CSeResourceMgr::reference(uint32_t id, bool bRemain) {
     if (isChangingScene()) return nullptr;
     const auto resource = findOrAddResource(id);

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/system/singleton.h"
 #include "resources/resource_mgr.h"
 #include "resources/sound/sound_effect.h"
 #include "ui/window_services.h"
@@ -31,7 +30,7 @@ private:
 };
 
 /// Loads sound packages.
-class CSeResourceMgr : public CResourceMgr<CSeResource>, public Singleton<CSeResourceMgr> {
+class CSeResourceMgr : public CResourceMgr<CSeResourceMgr, CSeResource> {
 public:
     /// Null during a scene change. `bRemain` counts only for the call that starts the load.
     std::shared_ptr<CSeResource> reference(uint32_t id, bool bRemain);
@@ -39,9 +38,6 @@ public:
     const CSoundEffect* find(uint32_t mAssetBundle, uint32_t mId);
     /// From the built-in table "<id>.se" and the clips "<id>.se/<name>".
     std::shared_ptr<CSeResource> loadFromResources(uint32_t id, bool bRemain);
-
-    void created() override;
-    void destroyed() override;
 
 private:
     static Routine loadingCR(std::shared_ptr<CSeResource> resource, bool bRemain);

@@ -32,16 +32,6 @@ void CTexturePacks::Destroy() {
     releaseAsset();
 }
 
-void CTexturePacksMgr::created() {
-    CResourceMgr::created();
-    becomeInstance();
-}
-
-void CTexturePacksMgr::destroyed() {
-    CResourceMgr::destroyed();
-    resignInstance();
-}
-
 std::shared_ptr<CTexturePacks> CTexturePacksMgr::reference(uint32_t id) {
     const auto* packages = CAssetBundleMgr::Instance();
     if (isChangingScene() || !packages || !packages->isExist(id)) return nullptr;

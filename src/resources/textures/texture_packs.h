@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/system/singleton.h"
 #include "resources/resource_mgr.h"
 
 namespace engine {
@@ -32,13 +31,10 @@ private:
 };
 
 /// Loads texture packs. The game itself has no use for one.
-class CTexturePacksMgr : public CResourceMgr<CTexturePacks>, public Singleton<CTexturePacksMgr> {
+class CTexturePacksMgr : public CResourceMgr<CTexturePacksMgr, CTexturePacks> {
 public:
     /// Null during a scene change and for a package that is not listed.
     std::shared_ptr<CTexturePacks> reference(uint32_t id);
-
-    void created() override;
-    void destroyed() override;
 
 private:
     static Routine loadingCR(std::shared_ptr<CTexturePacks> pack);

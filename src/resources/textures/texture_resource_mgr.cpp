@@ -22,16 +22,6 @@ std::optional<CSpriteData> sheetIn(const engine::Package& package, const std::st
 
 }  // namespace
 
-void CTextureResourceMgr::created() {
-    CResourceMgr::created();
-    becomeInstance();
-}
-
-void CTextureResourceMgr::destroyed() {
-    CResourceMgr::destroyed();
-    resignInstance();
-}
-
 std::shared_ptr<CTextureResource> CTextureResourceMgr::reference(uint32_t id) {
     if (isChangingScene()) return nullptr;
     const auto* packages = CAssetBundleMgr::Instance();

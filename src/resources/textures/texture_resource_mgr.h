@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/system/singleton.h"
 #include "resources/resource_mgr.h"
 #include "resources/textures/texture_resource.h"
 
@@ -11,7 +10,7 @@ class Texture;
 namespace brisel {
 
 /// Builds textures from their packages or, where the version file lists none, from the built-in resources.
-class CTextureResourceMgr : public CResourceMgr<CTextureResource>, public Singleton<CTextureResourceMgr> {
+class CTextureResourceMgr : public CResourceMgr<CTextureResourceMgr, CTextureResource> {
 public:
     /// The caller polls the result until it `isLoaded` or is `NOEXIST`. Null during a scene change and for a texture
     /// that is neither packaged nor built in.
@@ -21,9 +20,6 @@ public:
     /// Gives the resource its material and the parts of `cSD`, which may be null. False for an unknown shader.
     static bool setTextureResource(CTextureResource& cTR, std::shared_ptr<engine::Texture> texture,
                                    const CSpriteData* cSD);
-
-    void created() override;
-    void destroyed() override;
 
 private:
     static Routine loadingCR(std::shared_ptr<CTextureResource> resource);
