@@ -39,9 +39,12 @@ void CMenuTutorial::pointAtTab(uint32_t tab) {
 }
 
 void CMenuTutorial::pointAtShortcut(CWinCtrlBase* source, uint32_t slot, uint32_t message) {
+    constexpr float ROOM_FOR_THE_BAR = 250.0f;
     CWinCtrlBase* target = setDisable(CWinShortCut::windowId, true, slot);
     if (!source || !target) return;
     window()->focusCtrl(target, source, message, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Bottom);
+    // The bar lies at the bottom too, and must stay in sight with the arrow above it.
+    if (auto* text = window()->message()) text->setOffset({0.0f, -ROOM_FOR_THE_BAR});
     next();
 }
 

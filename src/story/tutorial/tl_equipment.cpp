@@ -75,9 +75,10 @@ void CTLEquipment::chooseSet() {
 void CTLEquipment::chooseSlot() {
     CWinCtrlBase* shield = setDisable(CWinStatus::windowId, true, CWinStatus::ICON_Shield);
     if (!shield) return;
-    // A touch outside a pop-up would close it.
+    // A touch outside a pop-up would close it. Without its priority, the window sinks below the overlay.
     CWindowBase& status = *shield->window();
     status.setPriorityStyle(status.priorityStyle() & e_WinStyle::TOP);
+    m_winmgr->bringToTop(status);
     setDisable(CWinMenu::windowId, true, 0);
     window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right, e_TutorialMessagePos::Top);
     next();
@@ -88,6 +89,7 @@ void CTLEquipment::chooseItem() {
         setDisable(CWinChangeEquip::windowId, true, CWinChangeEquip::LISTBOX_Items, 0, CWinChangeEquip::FRAME_Dst, true);
     if (!row) return;
     row->window()->setPriorityStyle(e_WinStyle::NORMAL);
+    m_winmgr->bringToTop(*row->window());
     window()->focusCtrl(row, EquipmentText::CHOOSE_ITEM, false, e_TutorialFocusType::Down, e_TutorialMessagePos::Top);
     next();
 }

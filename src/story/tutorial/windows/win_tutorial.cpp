@@ -121,12 +121,18 @@ void CWinTutorial::updateFocus() {
     if (!m_ctrlCursor->hide()) placeCursor(corner, frameSize);
 }
 
-void CWinTutorial::placeCursor(Vec2 corner, Vec2 size) {
-    const FocusArrow& arrow = FOCUS_ARROWS[static_cast<int>(m_tFocus.m_eType) - static_cast<int>(e_TutorialFocusType::Left)];
+void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
     const Vec2 arrowSize = m_ctrlCursor->size();
-    const float gap = ARROW_GAP + (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB;
-    m_ctrlCursor->setPartId(arrow.part);
-    m_ctrlCursor->setPosition(corner + (size - arrowSize) / 2.0f + arrow.side * ((size + arrowSize) / 2.0f + gap));
+    const auto place = [&](const FocusArrow& arrow, float bob) {
+        return corner + (frameSize - arrowSize) / 2.0f + arrow.side * ((frameSize + arrowSize) / 2.0f + ARROW_GAP + bob);
+    };
+    size_t index = static_cast<size_t>(m_tFocus.m_eType) - static_cast<size_t>(e_TutorialFocusType::Left);
+    // At the edge of the screen the arrow points from the opposite side.
+    const Vec2 middle = place(FOCUS_ARROWS[index], ARROW_BOB) + arrowSize / 2.0f;
+    if (!Rect{0.0f, 0.0f, width(), height()}.contains(middle)) index = (index + 2) % std::size(FOCUS_ARROWS);
+
+    m_ctrlCursor->setPartId(FOCUS_ARROWS[index].part);
+    m_ctrlCursor->setPosition(place(FOCUS_ARROWS[index], (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB));
 }
 
 void CWinTutorial::setStick(bool show) {

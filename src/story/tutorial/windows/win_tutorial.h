@@ -40,6 +40,7 @@ public:
     void setDesc(const std::optional<std::string>& text, bool next = false);
     void setDescWithButton(const std::optional<std::string>& text) { setDesc(text, true); }
     bool isDispMessage() const { return m_cWinMessage != nullptr; }
+    CWinTutorialMessage* message() const { return m_cWinMessage; }
     e_TutorialMessagePos messagePos() const;
     void setMessagePos(e_TutorialMessagePos placement);
 
@@ -78,7 +79,7 @@ public:
 
 private:
     void updateFocus();
-    void placeCursor(Vec2 corner, Vec2 size);
+    void placeCursor(Vec2 corner, Vec2 frameSize);
     void startHint(std::span<const t_HintFrame> frames, bool show);
     void showHintFrame(size_t index);
     void updateHint();
