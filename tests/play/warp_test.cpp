@@ -12,7 +12,7 @@
 namespace brisel::test {
 namespace {
 
-constexpr MulId WARP_MEADOW{250, 6, 3};
+constexpr MulId WARP_VILLAGE{250, 5, 3};
 constexpr MulId WARP_SHOP{255, 50, 1};
 
 Grid heroCell() {
@@ -53,8 +53,8 @@ TEST_F(Play, ASecondWarpReplacesTheFirst) {
         step(frames);
         const bool wasRunning = CMainSystem::Instance()->isWarp();
         EXPECT_EQ(CMainSystem::Instance()->share() == nullptr, wasRunning);
-        warp(WARP_MEADOW);
-        EXPECT_EQ(CMap::Instance()->id(), WARP_MEADOW);
+        warp(WARP_VILLAGE);
+        EXPECT_EQ(CMap::Instance()->id(), WARP_VILLAGE);
         EXPECT_EQ(log.take("already execute warp process"), wasRunning ? 1u : 0u);
         log.take("already execute scene change process");
         log.take("chaging scene now....");
@@ -81,7 +81,7 @@ TEST_F(Play, Ending) {
 
     // The ending also has to get under way when it interrupts another warp.
     system.warp(WARP_SHOP, false);
-    system.warp(WARP_MEADOW, false);
+    system.warp(WARP_VILLAGE, false);
     EXPECT_EQ(log.take("already execute"), 2u);
     const CWinEnding& credits = window<CWinEnding>();
     const uint64_t begin = engine::frameCount();
@@ -99,7 +99,7 @@ TEST_F(Play, Ending) {
     EXPECT_NEAR(engine::frameCount() - begin, 62 * SECOND, SECOND);
 
     runUntil(isInField);
-    EXPECT_EQ(CMap::Instance()->id(), WARP_MEADOW);
+    EXPECT_EQ(CMap::Instance()->id(), WARP_VILLAGE);
     restart();
     continueGame();
     EXPECT_EQ(engine::sceneName(), c_Scene::Main) << "the credits do not roll again";

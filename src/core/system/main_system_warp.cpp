@@ -63,15 +63,19 @@ int startBuilding(CMap& map, MulId target) {
     }
 }
 
-bool liesInItsArea(const CMap& map, const Arrival& arrival) {
+/// Makes the arrival's area current; false when there is no such area or the arrival lies outside it.
+bool enterArea(CMap& map, const Arrival& arrival) {
+    map.setArea(*arrival.area);
     const Grid cell(arrival.position);
-    return map.getArea(*arrival.area) && map.Item(cell.x, cell.y).isArea(static_cast<uint8_t>(*arrival.area));
+    return map.area() == arrival.area && map.Item(cell.x, cell.y).isArea(static_cast<uint8_t>(map.area()));
 }
 
 CPlayer* placePlayer(CMap& map, CCharMgr& characters, MulId target) {
     Arrival arrival = arrivalAt(map, target);
-    if (arrival.area && !liesInItsArea(map, arrival)) arrival = atUpStairs(map);
-    if (arrival.area) map.setArea(*arrival.area);
+    if (arrival.area && !enterArea(map, arrival)) {
+        arrival = atUpStairs(map);
+        map.setArea(*arrival.area);
+    }
     const bool isDungeonEntrance = arrival.area && target.Middle() == 0 && target.Lower() == AT_UP_STAIRS;
     if (auto* own = COwnData::Instance(); own && isDungeonEntrance) {
         own->setResurrectionInfo(target, map.upstairsPos(), map.upstairsDir());
