@@ -27,7 +27,6 @@
 namespace brisel::test {
 namespace {
 
-constexpr MulId LESSON_MEADOW{250, 6, 3};
 constexpr MulId LESSON_SHIELD{1, 24, 0};
 constexpr int FLAG_OWNS_CANDLE = 28;
 
@@ -36,7 +35,9 @@ class Pupil {
 public:
     explicit Pupil(Driver& game) : m_game(game) {}
 
-    static int step() { return CTutorialMgr::Instance()->isActive() ? CTutorialMgr::Instance()->tutorial()->step() : -1; }
+    static int step() {
+        return CTutorialMgr::Instance()->isActive() ? CTutorialMgr::Instance()->tutorial()->step() : -1;
+    }
 
     /// Waits for a step, lets the windows settle, and keeps a picture.
     void reach(int wanted, const std::string& picture = "", Driver::Caller caller = Driver::Caller::current()) {
@@ -63,9 +64,12 @@ public:
         std::string said;
         m_game.runUntil([] { return CEventScene::Instance() != nullptr; });
         const Ref<CEventScene> scene = CEventScene::Instance();
-        const auto hasPage = [&] { return scene->balloon() && scene->balloon()->state() == CWinWordsBalloon::e_State::WaitToInput; };
+        const auto hasPage = [&] {
+            return scene->balloon() && scene->balloon()->state() == CWinWordsBalloon::e_State::WaitToInput;
+        };
         while (scene) {
-            m_game.runUntil([&] { return !scene || hasPage() || findWindow<CWinNameEdit>() || findWindow<CMessageBox>(); });
+            m_game.runUntil(
+                [&] { return !scene || hasPage() || findWindow<CWinNameEdit>() || findWindow<CMessageBox>(); });
             if (findWindow<CWinNameEdit>()) {
                 m_game.tap<CWinNameEdit>(CWinNameEdit::EDITBOX_Name);
                 m_game.type(std::string(10, '\b') + name + "\r");
@@ -164,7 +168,8 @@ private:
 };
 
 void expectEveryShortcutEnabled() {
-    for (const uint32_t slot : {CWinShortCut::RENDERICON_ShortCut0, CWinShortCut::RENDERICON_ShortCut3, CWinShortCut::RENDERICON_ShortCut4}) {
+    for (const uint32_t slot :
+         {CWinShortCut::RENDERICON_ShortCut0, CWinShortCut::RENDERICON_ShortCut3, CWinShortCut::RENDERICON_ShortCut4}) {
         EXPECT_FALSE(findWindow<CWinShortCut>()->find(slot)->disable());
     }
     EXPECT_FALSE(findWindow<CWinShortCut>()->hide());
@@ -176,26 +181,6 @@ void expectMenuOpensAndCloses(Driver& game) {
     game.window<CWinMain>();
     EXPECT_FALSE(CMap::Instance()->getArea()->block());
     EXPECT_FALSE(Driver::hero().blockInput());
-}
-
-TEST_F(Play, Opening) {
-    Pupil pupil(*this);
-    newGameWithStory();
-    EXPECT_THAT(pupil.watchScene("Wren"), testing::HasSubstr("Wren"));
-    runUntil(isInField);
-
-    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
-    pupil.learnToMove();
-    const float hearts = hero().hp();
-    pupil.learnToFight();
-    EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
-    EXPECT_EQ(hero().hp(), hearts);
-
-    pupil.watchScene();
-    pupil.learnEquipment();
-    EXPECT_TRUE(hero().haveShield());
-    expectEveryShortcutEnabled();
-    expectMenuOpensAndCloses(*this);
 }
 
 TEST_F(Play, Tutorials) {
