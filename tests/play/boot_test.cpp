@@ -1,10 +1,3 @@
-#include <httplib.h>
-
-#include <filesystem>
-#include <mutex>
-#include <thread>
-
-#include "core/config/brisel_config.h"
 #include "core/system/main_system.h"
 #include "core/system/scene_names.h"
 #include "engine/audio/audio_source.h"
@@ -12,55 +5,12 @@
 #include "resources/packages/asset_bundle_mgr.h"
 #include "resources/sound/se_resource.h"
 #include "resources/sound/sound_effect_mgr.h"
-#include "support/build_paths.h"
+#include "support/package_server.h"
 #include "support/pictures.h"
 #include "support/play.h"
 
 namespace brisel::test {
 namespace {
-
-/// Serves the packed content on the loopback address, with chosen files failing.
-class PackageServer {
-public:
-    PackageServer() {
-        m_server.set_mount_point("/", inBuild("content"));
-        m_server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock lock(m_mutex);
-            const std::string file = std::filesystem::path(request.path).filename();
-            m_requests.push_back(file);
-            if (m_spoilt.erase(file) == 0) return httplib::Server::HandlerResponse::Unhandled;
-            response.set_content("not a package", "text/plain");
-            return httplib::Server::HandlerResponse::Handled;
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
-    }
-    ~PackageServer() { m_server.stop(); }
-
-    /// What `--server` does.
-    void configureGame() const {
-        BriselConfigBase::setUseStreaming(false);
-        BriselConfigBase::setHttpserver(fmt::format("http://127.0.0.1:{}/", m_port));
-    }
-    /// The next request for the file gets rubbish.
-    void spoilOnce(const std::string& file) {
-        const std::scoped_lock lock(m_mutex);
-        m_spoilt.insert(file);
-    }
-    std::vector<std::string> takeRequests() {
-        const std::scoped_lock lock(m_mutex);
-        return std::exchange(m_requests, {});
-    }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::mutex m_mutex;
-    std::set<std::string> m_spoilt;
-    std::vector<std::string> m_requests;
-    std::jthread m_thread;
-};
 
 TEST_F(Play, BootFromFolder) {
     toTitle();

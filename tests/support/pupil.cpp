@@ -1,0 +1,151 @@
+#include "support/pupil.h"
+
+#include <gtest/gtest.h>
+
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "combat/skill_data.h"
+#include "screens/equipment/win_equip_set.h"
+#include "screens/hud/win_main.h"
+#include "screens/menu/win_inventory.h"
+#include "screens/system/win_name_edit.h"
+#include "story/balloon/win_words_balloon.h"
+#include "story/scene/event_scene.h"
+#include "story/tutorial/tl_equipment.h"
+#include "story/tutorial/tl_first.h"
+#include "story/tutorial/tl_use_item.h"
+#include "story/tutorial/tutorial_mgr.h"
+#include "story/tutorial/windows/win_tutorial.h"
+#include "ui/message_box.h"
+
+namespace brisel::test {
+
+int Pupil::step() {
+    return CTutorialMgr::Instance()->isActive() ? CTutorialMgr::Instance()->tutorial()->step() : -1;
+}
+
+void Pupil::reach(int wanted, const std::string& picture, Driver::Caller caller) {
+    m_game.runUntil([&] { return step() == wanted; }, 20 * Driver::SECOND, caller);
+    m_game.step(Driver::SECOND / 2);
+    if (!picture.empty()) m_game.screenshot("tutorial_" + picture);
+}
+
+void Pupil::read(int waiting, const std::string& picture, Driver::Caller caller) {
+    reach(waiting, picture, caller);
+    m_game.tap<CWinTutorialMessage>(CWinTutorialMessage::BUTTON_Next, caller);
+}
+
+void Pupil::tapFocus(int waiting, const std::string& picture, Driver::Caller caller) {
+    reach(waiting, picture, caller);
+    m_game.tap(*findWindow<CWinTutorial>()->FocusTarget());
+}
+
+void Pupil::dragToFocus(const CWinCtrlBase& source) {
+    const Vec2 from = Driver::centerOf(source);
+    const Vec2 to = Driver::centerOf(*findWindow<CWinTutorial>()->FocusTarget());
+    m_game.drag(from, to, 30);
+}
+
+std::string Pupil::watchScene(const std::string& name) {
+    std::string said;
+    m_game.runUntil([] { return CEventScene::Instance() != nullptr; });
+    const Ref<CEventScene> scene = CEventScene::Instance();
+    const auto hasPage = [&] {
+        return scene->balloon() && scene->balloon()->state() == CWinWordsBalloon::e_State::WaitToInput;
+    };
+    while (scene) {
+        m_game.runUntil([&] { return !scene || hasPage() || findWindow<CWinNameEdit>() || findWindow<CMessageBox>(); });
+        if (findWindow<CWinNameEdit>()) {
+            m_game.tap<CWinNameEdit>(CWinNameEdit::EDITBOX_Name);
+            m_game.type(std::string(10, '\b') + name + "\r");
+        } else if (findWindow<CMessageBox>()) {
+            m_game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
+        } else if (scene) {
+            said += scene->balloon()->caption();
+            m_game.tap(Driver::MIDDLE);
+        }
+    }
+    return said;
+}
+
+void Pupil::learnToMove() {
+    reach(CTLFirst::AwaitFirstTouch, "greeting");
+    m_game.tap(Driver::MIDDLE);
+    read(CTLFirst::ExplainRun + 1, "run");
+    reach(CTLFirst::PractiseRun);
+    m_game.runAlong({1, 0, 0}, 20);
+    m_game.step(Driver::SECOND);
+    EXPECT_EQ(step(), CTLFirst::PractiseRun) << "a short run is not enough";
+    m_game.runAlong({1, 0, 0}, 2 * Driver::SECOND);
+
+    for (const float side : {200.0f, -200.0f}) {
+        read(CTLFirst::ReadAboutDodge, "dodge");
+        reach(CTLFirst::AwaitDodge);
+        m_game.flick(Driver::MIDDLE, {0, side});
+    }
+    read(CTLFirst::ReadPraise);
+    read(CTLFirst::ReadAboutTurn, "turn");
+    reach(CTLFirst::AwaitTurn);
+    m_game.drag({20, 600}, {20, 900});
+}
+
+void Pupil::learnToFight() {
+    read(CTLFirst::ReadAboutAttack);
+    reach(CTLFirst::AwaitAttack, "attack");
+    m_game.tap(Driver::MIDDLE);
+    read(CTLFirst::Warn + 1);
+    read(CTLFirst::ExplainHearts + 1, "hearts");
+    read(CTLFirst::Encourage + 1);
+    read(CTLFirst::ExplainLock + 1, "lock");
+    m_game.step(Driver::SECOND / 2);
+    if (step() == CTLFirst::AwaitLock) m_game.tap<CWinMain>(CWinMain::BUTTON_Lock);
+    reach(CTLFirst::Fight, "fight");
+    for (int blow = 0; blow < 300 && step() == CTLFirst::Fight; ++blow) strikeNearestFoe();
+}
+
+void Pupil::learnEquipment() {
+    read(CTLEquipment::Introduce + 1);
+    tapFocus(CTLEquipment::ChooseTab, "menu_button");
+    tapFocus(CTLEquipment::ExplainSets, "tab");
+    read(CTLEquipment::ExplainSets + 1, "sets");
+    tapFocus(CTLEquipment::ChooseSlot, "set");
+    tapFocus(CTLEquipment::ChooseItem, "slot");
+    tapFocus(CTLEquipment::AwaitChange, "item");
+    read(CTLEquipment::AwaitChange + 1);
+    const Ref<CWinCtrlBase> firstSet = findFirstSet();
+    read(CTLEquipment::ExplainShortcuts + 1);
+    reach(CTLEquipment::AwaitDrop, "drag_set");
+    dragToFocus(*firstSet);
+    read(CTLEquipment::AwaitDrop + 1);
+    tapFocus(CTLEquipment::AwaitField, "back");
+    read(CTLEquipment::AwaitField + 1);
+    reach(-1);
+}
+
+void Pupil::learnTools() {
+    read(CTLUseItem::Introduce + 1);
+    tapFocus(CTLUseItem::ChooseTab, "");
+    tapFocus(CTLUseItem::ExplainTools, "");
+    read(CTLUseItem::ExplainTools + 1);
+    reach(CTLUseItem::AwaitDrop, "drag_tool");
+    dragToFocus(*findWindow<CWinInventory>()->find(CWinInventory::ICON_Candle));
+    read(CTLUseItem::AwaitDrop + 1);
+    reach(-1);
+}
+
+CWinCtrlBase* Pupil::findFirstSet() {
+    const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
+    return list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0);
+}
+
+void Pupil::strikeNearestFoe() {
+    const CPlayer& hero = Driver::hero();
+    const Ref<CChar> foe = CCharMgr::Instance()->searchNearTarget(hero, e_TargetType::Enemy);
+    const auto isInReach = [&] { return !foe || glm::distance(foe->position(), hero.position()) < 2.0f; };
+    if (!isInReach()) m_game.runAlong(foe->position() - hero.position(), Driver::SECOND / 2, isInReach);
+    m_game.step(2);
+    m_game.tap(Vec2(375, 300));
+    m_game.step(12);
+}
+
+}  // namespace brisel::test

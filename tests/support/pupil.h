@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "support/driver.h"
+
+namespace brisel::test {
+
+/// Follows the tutorials by touch, as a player who does what the overlay points at.
+class Pupil {
+public:
+    explicit Pupil(Driver& game) : m_game(game) {}
+
+    static int step();
+
+    /// Waits for a step, lets the windows settle, and keeps a picture.
+    void reach(int wanted, const std::string& picture = "", Driver::Caller caller = Driver::Caller::current());
+    void read(int waiting, const std::string& picture = "", Driver::Caller caller = Driver::Caller::current());
+    void tapFocus(int waiting, const std::string& picture, Driver::Caller caller = Driver::Caller::current());
+    void dragToFocus(const CWinCtrlBase& source);
+
+    /// Reads every balloon of a scene, and answers its text.
+    std::string watchScene(const std::string& name = "");
+    void learnToMove();
+    void learnToFight();
+    void learnEquipment();
+    void learnTools();
+
+private:
+    static CWinCtrlBase* findFirstSet();
+    void strikeNearestFoe();
+
+    Driver& m_game;
+};
+
+}  // namespace brisel::test
