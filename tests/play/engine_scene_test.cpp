@@ -103,7 +103,7 @@ Camera& buildStage() {
     auto& sun = Node::create("sun").addComponent<Light>();
     sun.node().setEuler({45, 20, 0});
     sun.shadowStrength = 0.8f;
-    lighting().ambient = {0.4f, 0.4f, 0.4f};
+    lighting().ambient = {0.55f, 0.55f, 0.55f};
     setGlobalColor("_SheerColor", {0.1f, 0.1f, 0.1f});
 
     addPortrait();

@@ -48,13 +48,13 @@ vec3 shadowPlace(vec3 world, vec3 normal) {
     return (uWorldToShadow * vec4(world + normal * uShadowTexel * 1.2, 1.0)).xyz;
 }
 
-// Both directional lights wrap a little round the corner, which keeps the colours bright and flat.
+// A warm sun over a cool fill that reaches every face: the colours stay bright and flat, and shadows are never grey.
 vec3 sunLight(vec3 normal) {
-    return uSunColor * clamp(dot(normal, uSunDirection) * 0.62 + 0.22, 0.0, 1.0);
+    return uSunColor * vec3(1.07, 1.0, 0.86) * max(dot(normal, uSunDirection) * 0.55, 0.0);
 }
 
 vec3 baseLight(vec3 normal) {
-    return uAmbient + uFillColor * (dot(normal, uFillDirection) * 0.15 + 0.6);
+    return uAmbient + uFillColor * vec3(0.92, 1.0, 1.16) * (dot(normal, uFillDirection) * 0.12 + 0.78);
 }
 
 #else
@@ -94,5 +94,5 @@ vec3 pointLight(vec3 world, vec3 normal) {
 }
 
 // Light beyond this would only wash the palette out.
-const float BRIGHTEST = 1.08;
+const float BRIGHTEST = 1.04;
 #endif
