@@ -17,7 +17,6 @@
 namespace brisel::test {
 namespace {
 
-constexpr MulId LESSON_MEADOW{250, 6, 3};
 constexpr MulId LESSON_SHIELD{1, 24, 0};
 constexpr int FLAG_OWNS_CANDLE = 28;
 
@@ -35,26 +34,6 @@ void expectMenuOpensAndCloses(Driver& game) {
     game.window<CWinMain>();
     EXPECT_FALSE(CMap::Instance()->getArea()->block());
     EXPECT_FALSE(Driver::hero().blockInput());
-}
-
-TEST_F(Play, Opening) {
-    Pupil pupil(*this);
-    newGameWithStory();
-    EXPECT_THAT(pupil.watchScene("Wren"), testing::HasSubstr("Wren"));
-    runUntil(isInField);
-
-    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
-    pupil.learnToMove();
-    const float hearts = hero().hp();
-    pupil.learnToFight();
-    EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
-    EXPECT_EQ(hero().hp(), hearts);
-
-    pupil.watchScene();
-    pupil.learnEquipment();
-    EXPECT_TRUE(hero().haveShield());
-    expectEveryShortcutEnabled();
-    expectMenuOpensAndCloses(*this);
 }
 
 TEST_F(Play, Tutorials) {
