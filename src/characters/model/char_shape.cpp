@@ -48,8 +48,12 @@ void CCharShape::lateTick() {
 }
 
 bool CCharShape::setCharShape(const t_CharShape& tShape) {
-    if (!CMeshMgr::Instance() || !CCharAnimMgr::Instance()) {
-        log::error("{} == null", CMeshMgr::Instance() ? "cCharAnimMgr" : "cMeshMgr");
+    if (!CMeshMgr::Instance()) {
+        log::error("cMeshMgr == null");
+        return false;
+    }
+    if (!CCharAnimMgr::Instance()) {
+        log::error("cCharAnimMgr == null");
         return false;
     }
     if (tShape.m_mHierarchy == 0) {

@@ -1,0 +1,162 @@
+#include "characters/camera/follow_camera.h"
+#include "characters/town/npc_town.h"
+#include "combat/battle.h"
+#include "combat/combination_attack.h"
+#include "combat/skill/battle_skill.h"
+#include "core/maths/angle.h"
+#include "in_the_village.h"
+
+namespace brisel::test {
+namespace {
+
+constexpr MulId ELDER{10, 0, 1};
+
+class Gestures : public InTheVillage {
+protected:
+    static uint32_t runningSkill() { return hero().battle().current() ? hero().battle().current()->id() : 0; }
+    static e_ChargeType charge() { return hero().operation().chargeType(); }
+    void rest() {
+        runUntil([] { return !hero().battle().isActive() && !hero().isNoOperation() && !hero().isNoMove(); });
+    }
+    /// Answers the hit points lost.
+    static float takeHit(float amount) {
+        t_SkillHitData hit;
+        hit.m_eDamageType = e_DamageType::Trap;
+        hit.m_fAtkF = amount;
+        const float before = hero().hp();
+        hero().damaged(nullptr, 0, hit, hero().lookPosition(), hero().lookPosition());
+        return before - hero().hp();
+    }
+};
+
+TEST_F(Gestures, TapsStepThroughTheChainUntilAPauseOrADodge) {
+    const std::vector<MulId>& chain = hero().status()->combinationAttack()->m_aCombination;
+    const auto tapAndRest = [&] {
+        tap(THUMB);
+        const uint32_t skill = runningSkill();
+        rest();
+        return skill;
+    };
+    for (const size_t index : {0, 1, 2, 0}) EXPECT_EQ(tapAndRest(), chain.at(index));
+    step(75);
+    EXPECT_EQ(tapAndRest(), chain[0]);
+    flick(THUMB, {200.0f, 0.0f});
+    EXPECT_EQ(hero().idxCombinationAttack(), 0);
+    EXPECT_EQ(runningSkill(), 0u) << "a flick is no tap";
+}
+
+TEST_F(Gestures, ARunGoesOnBelowItsThresholdButNotBelowAWalks) {
+    press(THUMB);
+    step();
+    for (const auto& [pixels, expected] : {std::pair{40.0f, e_MoveType::Walk},
+                                           {100.0f, e_MoveType::Run},
+                                           {40.0f, e_MoveType::Run},
+                                           {8.0f, e_MoveType::Stop}}) {
+        moveTo(THUMB + Vec2(pixels, 0.0f));
+        step(3);
+        EXPECT_EQ(hero().moveType(), expected) << pixels;
+    }
+}
+
+TEST_F(Gestures, TheShieldParriesAtFirstAndThenBlocks) {
+    equip(SWORD, SHIELD);
+    press(THUMB);
+    step(5);
+    EXPECT_EQ(takeHit(40.0f), 0.0f);
+    EXPECT_EQ(runningSkill(), SkillConst::Parry);
+    EXPECT_GE(hero().invincible(), 1.0f);
+    step(SECOND);
+    EXPECT_EQ(charge(), e_ChargeType::None) << "one guard for each touch";
+    release();
+    step(2);
+
+    press(THUMB);
+    step(20);
+    EXPECT_EQ(hero().shape()->animId(), CPlayerOperation::Sword_Shield);
+    EXPECT_NEAR(takeHit(40.0f), 40.0f / hero().status()->get(0, e_CharStatus::BlockMag), 1e-3f);
+    release();
+    step(2);
+    EXPECT_EQ(runningSkill(), 0u);
+    EXPECT_EQ(takeHit(40.0f), 40.0f);
+}
+
+TEST_F(Gestures, TheLengthOfAHoldChoosesTheChargeAttack) {
+    equip(GREATSWORD);
+    for (const auto& [frames, skill] : {std::pair{36, 0u},
+                                        {44, SkillConst::ChargeAtk0},
+                                        {84, SkillConst::ChargeAtk1},
+                                        {124, SkillConst::ChargeAtk2},
+                                        {156, SkillConst::ChargeAtk0}}) {
+        teleport(blockCell(VILLAGE, 7, 8));
+        hold(THUMB, frames);
+        EXPECT_EQ(runningSkill(), skill) << frames;
+        rest();
+    }
+
+    press(THUMB);
+    step(84);
+    moveTo(THUMB - Vec2(150.0f, 0.0f));
+    step(3);
+    release();
+    step();
+    EXPECT_EQ(runningSkill(), SkillConst::ChargeAtk1) << "a swipe aims the charge";
+    EXPECT_NEAR(Angle::Ang2Deg(hero().angle()), -90.0f, 1.0f);
+    EXPECT_EQ(hero().idxCombinationAttack(), 1);
+}
+
+TEST_F(Gestures, APressOnACharacterLocksItAndATapTalksOnlyNearby) {
+    auto& elder = static_cast<CNpcTown&>(add(e_ObjectType::Town, ELDER, {2.0f, 0.0f, 5.0f}));
+    tap(elder);
+    EXPECT_FALSE(elder.isTalking());
+    EXPECT_NE(runningSkill(), 0u);
+    step(SECOND);
+    EXPECT_EQ(hero().targetUID(), 0u);
+
+    hold(onScreen(elder.position() + engine::VEC3_UP * 0.8f), 20);
+    EXPECT_EQ(hero().getTarget(), &elder);
+    step(3 * SECOND);
+    EXPECT_NEAR(hero().camera()->rotation().y, Angle::Ang2Deg(Angle::Atan(elder.position() - hero().position())), 1.0f);
+    EXPECT_EQ(elder.shape()->outlineColor(), (Color32{128, 0, 0, 255}));
+
+    // The camera returns when the target goes.
+    elder.terminate();
+    step(SECOND);
+    EXPECT_EQ(hero().camera()->rotationCamera(), Vec2(55.0f, 0.0f));
+
+    auto& neighbour = static_cast<CNpcTown&>(add(e_ObjectType::Town, ELDER, {3.5f, 0.0f, 0.0f}));
+    tap(THUMB);
+    EXPECT_TRUE(neighbour.isTalking());
+}
+
+TEST_F(Gestures, TheBandAtTheScreensEdgeHasNoCorners) {
+    for (const auto& [point, turns] : {std::pair{Vec2(-350.0f, 0.0f), true},
+                                       {{0.0f, 640.0f}, true},
+                                       {{-350.0f, 640.0f}, false},
+                                       {{320.0f, -610.0f}, false},
+                                       {{375.0f, 0.0f}, false}}) {
+        EXPECT_EQ(hero().operation().isTurnInputArea(point), turns) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(Gestures, ADodgeWaitsForASkillThatCannotBeCut) {
+    t_SkillSrcData slow;
+    slow.m_length = slow.m_cancel_timing = 1.0f;
+    ASSERT_TRUE(hero().useSkill(slow, hero().lookPosition()));
+    const Vec3 start = hero().position();
+    flick(THUMB, {200.0f, 0.0f});
+    step(40);
+    EXPECT_EQ(hero().position(), start);
+    runUntil([] { return hero().moveType() == e_MoveType::Step; }, SECOND);
+    rest();
+    EXPECT_NEAR(hero().position().x, start.x + 3.0f, 0.14f);
+}
+
+TEST_F(Gestures, OtherEquipmentKeepsTheWounds) {
+    takeHit(70.0f);
+    const float wounded = hero().hp();
+    equip(GREATSWORD);
+    EXPECT_EQ(hero().hp(), wounded);
+}
+
+}  // namespace
+}  // namespace brisel::test
