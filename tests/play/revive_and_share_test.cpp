@@ -1,0 +1,150 @@
+#include "characters/player/player.h"
+#include "combat/skill_data.h"
+#include "core/save/own_data.h"
+#include "core/system/main_system.h"
+#include "core/util/brisel_utility.h"
+#include "engine/platform/files.h"
+#include "map/area/area.h"
+#include "map/map.h"
+#include "mapobjects/warps/warp_gate.h"
+#include "screens/system/win_name_edit.h"
+#include "screens/system/win_resurrection.h"
+#include "screens/system/win_share.h"
+#include "screens/system/win_warp_gate.h"
+#include "screens/system/win_warp_gate_mb.h"
+#include "support/pictures.h"
+#include "support/play.h"
+#include "ui/message_box.h"
+
+namespace brisel::test {
+namespace {
+
+constexpr MulId HOME_VILLAGE(250, 5, 3);
+constexpr MulId STILL_PEAK(250, 7, 5);
+
+/// Walks into the warp gate of the current block.
+void enterGate(Driver& game) {
+    const CWarpGate* nearest = nullptr;
+    const auto distanceTo = [](const CWarpGate* gate) {
+        return distance(gate->node().position(), Driver::hero().position());
+    };
+    for (const CWarpGate* gate : BriselUtility::getGameComponents<CWarpGate>()) {
+        if (!nearest || distanceTo(gate) < distanceTo(nearest)) nearest = gate;
+    }
+    if (!nearest) game.giveUp("there is no gate");
+    game.runUntil([&] { return nearest->state() == CWarpGate::e_Gate::None; });
+    game.walkToward(nearest->node().position(), [&] { return nearest->state() != CWarpGate::e_Gate::None; });
+}
+
+void awaitWarp(Driver& game) {
+    game.runUntil([] { return CMainSystem::Instance()->isWarp(); });
+    game.runUntil(Driver::isInField);
+}
+
+TEST_F(Play, Revive) {
+    newGame();
+    warpInWorld(blockCell(MulId(250, 6, 3), 2, 8));
+    const t_SaveData& save = COwnData::Instance()->savedata();
+    ASSERT_EQ(save.m_mapResurrection, HOME_VILLAGE);
+
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100000.0f;
+    hero().damaged(nullptr, 0, blow, hero().position(), hero().position());
+    window<CWinResurrection>();
+    screenshot("revival");
+    tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+    awaitWarp(*this);
+    EXPECT_EQ(CMap::Instance()->id(), HOME_VILLAGE);
+    EXPECT_LT(distance(Vec2(hero().position().x, hero().position().z), save.m_posResurrection), 0.1f);
+    EXPECT_EQ(hero().hp(), 300.0f);
+    EXPECT_FALSE(findWindow<CWinResurrection>());
+}
+
+TEST_F(Play, WarpGates) {
+    newGame();
+    enterGate(*this);
+    window<CWinWarpGateMB>();
+    screenshot("gate_explained");
+    tap<CWinWarpGateMB>(CWinWarpGateMB::BUTTON_OK);
+    enterGate(*this);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::HasSubstr("No other gate"));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    step(SECOND);
+
+    Vec3 besideGate;
+    uint8_t dir = 0;
+    ASSERT_EQ(CMap::Instance()->getWarpoutPosition(besideGate, dir, 52, 181), STILL_PEAK);
+    warpInWorld(besideGate);
+    enterGate(*this);
+    const CWinCtrlBase& places = *window<CWinWarpGate>().find(CWinWarpGate::LISTBOX_Location);
+    ASSERT_EQ(places.count(), 1);
+    screenshot("gate_list");
+    const CWinCtrlBase& village = *places.getContentsFromIndex(0)->find(CWinWarpGate::FRAME_Location);
+    tap(village);
+    tap<CMessageBox>(CMessageBox::BUTTON_CANCEL);
+    runUntil([] { return CWindowMgr::Instance()->topWindow() == findWindow<CWinWarpGate>(); });
+    tap(village);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::HasSubstr("Vane Village"));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    awaitWarp(*this);
+    EXPECT_EQ(CMap::Instance()->id(), HOME_VILLAGE);
+
+    // Staying gives the hero back to the player.
+    enterGate(*this);
+    tap<CWinWarpGate>(CWinWarpGate::BUTTON_OK);
+    runUntil([] { return !hero().blockInput() && !CMap::Instance()->getArea()->block(); });
+}
+
+TEST_F(Play, NameEntry) {
+    toTitle();
+    CWinNameEdit::create();
+    tap<CWinNameEdit>(CWinNameEdit::EDITBOX_Name);
+    // What an on-screen keyboard may deliver; a hardware keyboard's text is filtered as it is typed.
+    window<CWinNameEdit>().setCtrlCaption(CWinNameEdit::EDITBOX_Name, "\u0416");
+    type("\r");
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    log.take("this character code is illegal");
+    step(SECOND);
+
+    tap<CWinNameEdit>(CWinNameEdit::EDITBOX_Name);
+    type("Wilhelmina the Great");
+    step(10);
+    screenshot("name_entry");
+    type("\r");
+    EXPECT_EQ(COwnData::Instance()->name(), "Wilhelmina");
+    EXPECT_FALSE(findWindow<CWinNameEdit>());
+}
+
+struct RecordingShareSheet : engine::ShareSheet {
+    void share(const std::string&, const std::string&, const std::string& imagePath) override { picture = imagePath; }
+    std::string picture;
+};
+
+TEST_F(Play, Share) {
+    const auto sheet = std::make_shared<RecordingShareSheet>();
+    options.shareSheet = sheet;
+    newGame();
+    for (const bool isPaused : {false, true}) {
+        hero().setSleep(isPaused);
+        CMap::Instance()->getArea()->setBlock(isPaused);
+        const Vec2 button = centerOf(*window<CWinShare>().find(CWinShare::BUTTON_Share));
+        const engine::Image before = screenshot("share_button");
+        tap(button);
+        EXPECT_TRUE(hero().sleep());
+        window<CMessageBox>();
+
+        const engine::Image shared = engine::decodeImage(engine::readFile(std::exchange(sheet->picture, "")).value());
+        ASSERT_EQ(shared.width, before.width);
+        EXPECT_LT(differingPixels(shared, before), before.width * before.height / 10);
+        EXPECT_NE(pixelAt(shared, button), pixelAt(before, button)) << "the button is in the picture";
+
+        tap<CMessageBox>(CMessageBox::BUTTON_OK);
+        step(SECOND);
+        EXPECT_EQ(hero().sleep(), isPaused);
+        EXPECT_EQ(CMap::Instance()->getArea()->block(), isPaused);
+    }
+}
+
+}  // namespace
+}  // namespace brisel::test
