@@ -2,8 +2,8 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,20 +13,22 @@ namespace brisel::test {
 /// Serves the packed content on the loopback address, with chosen files failing.
 class PackageServer {
 public:
+    enum class Fault { Rubbish, OneWrongByte, NotFound, CutOff, Slow };
+
     PackageServer();
     ~PackageServer();
 
     /// What `--server` does.
     void configureGame() const;
-    /// The next request for the file gets rubbish.
-    void spoilOnce(const std::string& file);
+    /// The next request for the file goes wrong.
+    void spoilOnce(const std::string& file, Fault fault = Fault::Rubbish);
     std::vector<std::string> takeRequests();
 
 private:
     httplib::Server m_server;
     int m_port = 0;
     std::mutex m_mutex;
-    std::set<std::string> m_spoilt;
+    std::map<std::string, Fault> m_spoilt;
     std::vector<std::string> m_requests;
     std::jthread m_thread;
 };

@@ -9,6 +9,13 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded, so that the leak detector can tell the driver's memory from ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -108,7 +108,10 @@ const Names& Source::names() const {
 }
 
 const std::vector<Source::Entry>& Source::entries() const {
-    if (*this && !isMap()) fail("should be a map of keys and values");
+    // A missing value is a temporary, which a loop over its entries would outlive.
+    static const std::vector<Entry> NONE;
+    if (!*this) return NONE;
+    if (!isMap()) fail("should be a map of keys and values");
     return data().entries;
 }
 

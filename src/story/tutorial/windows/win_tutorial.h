@@ -34,7 +34,7 @@ struct t_HintFrame {
 class CWinTutorial : public CWinTutorialBase {
 public:
     /// Whose `onNext` the messages call.
-    void setTutorial(CTutorialBase* tutorial) { m_cTutorial = tutorial; }
+    void setTutorial(Ref<CTutorialBase> tutorial) { m_cTutorial = std::move(tutorial); }
 
     /// Replaces the message; without a text it only closes the old one.
     void setDesc(const std::optional<std::string>& text, bool next = false);
