@@ -1,0 +1,102 @@
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "core/maths/dir.h"
+#include "core/save/own_data.h"
+#include "map/map.h"
+#include "screens/hud/win_main.h"
+#include "screens/hud/win_party.h"
+#include "screens/hud/win_target.h"
+#include "screens/map/win_map.h"
+#include "screens/menu/win_menu.h"
+#include "support/play.h"
+
+namespace brisel::test {
+namespace {
+
+/// The names of the parts that a row of controls shows.
+std::string partsShown(const CWindowBase& window, uint32_t first, uint32_t count) {
+    std::string parts;
+    for (uint32_t id = first; id < first + count; ++id)
+        if (!window.find(id)->hide()) parts += FiveCC::ToString(window.find(id)->partId());
+    return parts;
+}
+
+TEST_F(Play, HudCounters) {
+    constexpr MulId CELLARS{1, 0, 0xFFFE};
+    constexpr int BOSS_KEY_FLAG = 160;
+    newGame();
+    COwnData& own = *COwnData::Instance();
+    EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Heart0, 20), "h8h8h8");
+    currentPlayer()->setHp(150.0f);
+    own.setMoney(1'234'567);
+    step();
+    EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Heart0, 20), "h8h4h0");
+    EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Gold0, 6), "999999");
+
+    warp(CELLARS);
+    EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Key0, 2), "");
+    own.setKeynum(7);
+    own.setFlag(BOSS_KEY_FLAG);
+    for (int flag = 8; flag <= 23; ++flag) own.setFlag(flag);
+    for (int flag = 610; flag <= 645; ++flag) own.setFlag(flag);
+    own.calcTreasureLevel(true);
+
+    warp(CELLARS);
+    currentPlayer()->setHp(currentPlayer()->maxhp());
+    step();
+    EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Heart19, 1), "h8");
+    EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Key0, 2), "7") << "also right after entering";
+    EXPECT_FALSE(window<CWinParty>().find(CWinParty::TEXTURE_BossKey)->hide());
+    screenshot("hud-dungeon");
+
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    tap<CWinMenu>(CWinMenu::RADIO_Map);
+    step(SECOND);
+    screenshot("menu-map-dungeon");
+}
+
+TEST_F(Play, HudTargetAndMiniMap) {
+    constexpr MulId MEADOW{250, 6, 3};
+    newGame();
+    warp(MEADOW);
+    EXPECT_TRUE(window<CWinTarget>().hide());
+    runUntil([] { return CCharMgr::Instance()->count(e_ObjectType::Npc) > 0; });
+    currentPlayer()->setSystemInvincible(1000.0f);
+    step(SECOND);
+
+    tap<CWinMain>(CWinMain::BUTTON_Lock);
+    step();
+    const CChar* monster = currentPlayer()->getTarget();
+    ASSERT_TRUE(monster);
+    EXPECT_FALSE(window<CWinTarget>().hide());
+    EXPECT_EQ(window<CWinTarget>().find(CWinTarget::TEXT_Target)->caption(), monster->name());
+
+    const std::vector<t_MapMark>& marks = window<CWinMain>().maprender()->marks();
+    const Vec3 hero = currentPlayer()->position();
+    ASSERT_EQ(marks.size(), CCharMgr::Instance()->chars().size());
+    EXPECT_LT(distance(marks.front().position, Vec2(hero.x / 2.0f, 192.0f - hero.z / 2.0f)), 0.1f);
+    press(MIDDLE + Vec2(0.0f, -300.0f));
+    step(2);
+    moveTo(MIDDLE + Vec2(160.0f, -140.0f));
+    step(SECOND / 2);
+    screenshot("hud-field");
+    release();
+    step(SECOND);
+
+    tap<CWinMain>(CWinMain::BUTTON_Lock);
+    step();
+    EXPECT_TRUE(window<CWinTarget>().hide());
+    tap<CWinMain>(CWinMain::TEXTURE_MiniMap);
+    EXPECT_TRUE(window<CWinMain>().find(CWinMain::CANVAS_Map)->hide());
+    tap<CWinMain>(CWinMain::BUTTON_MiniMap);
+    EXPECT_FALSE(window<CWinMain>().find(CWinMain::CANVAS_Map)->hide());
+
+    // A quest's warp arrives one cell inside the block's opening.
+    const Grid west(CWinMapRender::getEntrancePositionAtWorldmap(MEADOW, Dir::West));
+    EXPECT_EQ(west.x, 6 * 16 + 1);
+    EXPECT_EQ(CMap::Instance()->getGrid(west.x - 1, west.y).m_type, t_Room::GRID_TYPE_FLOOR);
+    EXPECT_EQ(Grid(CWinMapRender::getEntrancePositionAtWorldmap(MEADOW, 200)), Grid(6 * 16 + 8, 3 * 16 + 8));
+}
+
+}  // namespace
+}  // namespace brisel::test

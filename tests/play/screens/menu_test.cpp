@@ -1,0 +1,283 @@
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "combat/battle.h"
+#include "core/save/own_data.h"
+#include "items/inventory/item_data_one.h"
+#include "items/treasure_info.h"
+#include "map/area/area.h"
+#include "map/map.h"
+#include "screens/equipment/win_change_equip.h"
+#include "screens/equipment/win_equip_set.h"
+#include "screens/equipment/win_equip_sort.h"
+#include "screens/equipment/win_garbage_equip.h"
+#include "screens/equipment/win_status.h"
+#include "screens/hud/win_main.h"
+#include "screens/hud/win_short_cut.h"
+#include "screens/map/win_map.h"
+#include "screens/menu/win_inventory.h"
+#include "screens/menu/win_juery_box.h"
+#include "screens/menu/win_menu.h"
+#include "screens/quest/win_quest_list.h"
+#include "support/play.h"
+#include "ui/message_box.h"
+
+namespace brisel::test {
+namespace {
+
+using Item = std::shared_ptr<CItemDataOne>;
+
+constexpr MulId FINE_SWORD{1, 16, 1};
+constexpr MulId SPLENDID_SWORD{1, 16, 3};
+constexpr MulId GREATSWORD{1, 17, 0};
+constexpr MulId ROUND_SHIELD{1, 24, 0};
+
+Item giveItem(MulId id, int rank) {
+    return COwnData::Instance()->itembox().create(id, rank);
+}
+
+void findTreasures(std::initializer_list<int> flags) {
+    for (const int flag : flags) COwnData::Instance()->setFlag(flag);
+    COwnData::Instance()->calcTreasureLevel(true);
+}
+
+/// Lets a closed window fade away, since it takes touches until then.
+void awaitFades(Driver& game) {
+    game.step(Driver::SECOND / 2);
+}
+
+void openMenuAt(Driver& game, uint32_t tab) {
+    game.tap<CWinMain>(CWinMain::BUTTON_Menu);
+    game.tap<CWinMenu>(tab);
+    awaitFades(game);
+}
+
+void leaveMenu(Driver& game) {
+    awaitFades(game);
+    game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    game.window<CWinMain>();
+    awaitFades(game);
+}
+
+CWinCtrlBase& ctrlOfRow(const CWindowBase& window, uint32_t list, int row, uint32_t id) {
+    return *window.find(list)->getContentsFromIndex(row)->find(id);
+}
+
+CWinCtrlBase& figureOfSet(Driver& game, int set) {
+    return ctrlOfRow(game.window<CWinEquipSet>(), CWinEquipSet::LISTBOX_EquipSet, set / 2,
+                     set % 2 == 0 ? CWinEquipSet::RENDERICON_EquipSet0 : CWinEquipSet::RENDERICON_EquipSet1);
+}
+
+template <class List>
+void tapItem(Driver& game, const Item& item, uint32_t id = List::ICON_Dst) {
+    const List& list = game.window<List>();
+    const auto row = std::ranges::find(list.rows(), item);
+    if (row == list.rows().end()) game.giveUp("the item is not listed");
+    game.tap(ctrlOfRow(list, List::LISTBOX_Items, static_cast<int>(row - list.rows().begin()), id));
+}
+
+void openStatusOfSet(Driver& game, int set) {
+    if (COwnData::Instance()->equipset() != set) game.tap(figureOfSet(game, set));
+    game.tap(figureOfSet(game, set));
+    game.window<CWinStatus>();
+}
+
+void wearOnPart(Driver& game, uint32_t partIcon, const Item& item) {
+    game.tap<CWinStatus>(partIcon);
+    tapItem<CWinChangeEquip>(game, item);
+    if (findWindow<CMessageBox>()) game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    awaitFades(game);
+}
+
+void dropOnSlot(Driver& game, const CWinCtrlBase& dragged, uint32_t slot) {
+    game.drag(Driver::centerOf(dragged), Driver::centerOf(*game.window<CWinShortCut>().find(slot)));
+    awaitFades(game);
+}
+
+TEST_F(Play, Menu) {
+    newGame();
+    findTreasures({0, 1, 8, 9, 24, 28, 32, 33, 36, 40, 44, 48, 52, 53, 54, 60, 76, 100, 116, 117, 152, 610, 0x1014});
+    openMenuAt(*this, CWinMenu::RADIO_EquipSet);
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
+    EXPECT_FALSE(findWindow<CWinMain>());
+
+    tap<CWinMenu>(CWinMenu::RADIO_Juerybox);
+    awaitFades(*this);
+    screenshot("menu-treasure");
+    EXPECT_FALSE(findWindow<CWinEquipSet>() || findWindow<CWinShortCut>());
+    tap<CWinJueryBox>(CWinJueryBox::ICON_Fruit);
+    EXPECT_FALSE(findWindow<CMessageBox>()) << "it has not been found";
+    tap<CWinJueryBox>(CWinJueryBox::ICON_PowerRing);
+    EXPECT_EQ(window<CMessageBox>().caption(), CTreasureInfo::getTreasureComment(e_Treasure::PowerRing, true));
+    screenshot("menu-treasure-description");
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    awaitFades(*this);
+
+    tap<CWinMenu>(CWinMenu::RADIO_Inventory);
+    EXPECT_TRUE(window<CWinShortCut>().editmode());
+    awaitFades(*this);
+    screenshot("menu-tools");
+    tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    window<CWinQuestList>();
+    awaitFades(*this);
+    screenshot("menu-quests");
+    tap<CWinMenu>(CWinMenu::RADIO_Map);
+    EXPECT_EQ(window<CWinMap>().maprender().marks().size(), 1u);
+    awaitFades(*this);
+    screenshot("menu-map");
+
+    leaveMenu(*this);
+    EXPECT_EQ(currentPlayer()->battle().Count(), 0) << "nothing was changed";
+    EXPECT_FALSE(findWindow<CWinMap>() || window<CWinShortCut>().editmode());
+    const Vec3 before = currentPlayer()->position();
+    drag(MIDDLE, MIDDLE + Vec2(0.0f, -150.0f));
+    EXPECT_GT(distance(currentPlayer()->position(), before), 0.5f);
+
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    EXPECT_EQ(window<CWinMenu>().current(), findWindow<CWinMap>()) << "the last tab comes back";
+}
+
+TEST_F(Play, MenuEquipment) {
+    newGame();
+    COwnData& own = *COwnData::Instance();
+    const Item oldSword = own.equipitembox().get(e_EquipPart::Weapon);
+    const Item splendid = giveItem(SPLENDID_SWORD, 4);
+    const Item greatsword = giveItem(GREATSWORD, 1);
+    const Item fine = giveItem(FINE_SWORD, 2);
+    const Item shield = giveItem(ROUND_SHIELD, 1);
+    const Item armor = giveItem({1, 1, 0}, 3);
+    const Item helm = giveItem({1, 8, 0}, 2);
+    findTreasures({52, 60, 76, 100, 116});
+    openMenuAt(*this, CWinMenu::RADIO_EquipSet);
+    openStatusOfSet(*this, 0);
+
+    tap<CWinStatus>(CWinStatus::ICON_Weapon);
+    EXPECT_THAT(window<CWinChangeEquip>().rows(), testing::UnorderedElementsAre(splendid, greatsword, fine));
+    tap<CWinChangeEquip>(CWinChangeEquip::BUTTON_SortKind);
+    window<CWinEquipSort>();
+    screenshot("menu-sort");
+    tap<CWinEquipSort>(CWinEquipSort::BUTTON_Rarity);
+    awaitFades(*this);
+    EXPECT_THAT(window<CWinChangeEquip>().rows(), testing::ElementsAre(greatsword, fine, splendid));
+    tap<CWinChangeEquip>(CWinChangeEquip::BUTTON_SortAscDesc);
+    EXPECT_THAT(window<CWinChangeEquip>().rows(), testing::ElementsAre(splendid, fine, greatsword));
+    screenshot("menu-change-weapon");
+    tapItem<CWinChangeEquip>(*this, splendid);
+    awaitFades(*this);
+    wearOnPart(*this, CWinStatus::ICON_Shield, shield);
+    wearOnPart(*this, CWinStatus::ICON_Armor, armor);
+    wearOnPart(*this, CWinStatus::ICON_Helm, helm);
+    EXPECT_EQ(own.equipitembox().enumrate(true), (EquipItems{splendid, shield, armor, helm}));
+    screenshot("menu-status");
+
+    tap<CWinStatus>(CWinStatus::ICON_Helm);
+    window<CWinChangeEquip>();
+    screenshot("menu-change-head");
+    tapItem<CWinChangeEquip>(*this, nullptr);
+    EXPECT_FALSE(helm->isEquip());
+    awaitFades(*this);
+    tap<CWinStatus>(CWinStatus::BUTTON_Close);
+    awaitFades(*this);
+
+    openStatusOfSet(*this, 1);
+    wearOnPart(*this, CWinStatus::ICON_Weapon, greatsword);
+    EXPECT_TRUE(window<CWinStatus>().find(CWinStatus::ICON_Shield)->hide());
+    tap<CWinStatus>(CWinStatus::BUTTON_Close);
+    awaitFades(*this);
+    screenshot("menu-sets");
+
+    // Taking the other set's two-handed sword leaves that set this one's sword and shield.
+    openStatusOfSet(*this, 0);
+    wearOnPart(*this, CWinStatus::ICON_Weapon, greatsword);
+    EXPECT_EQ(own.getEquipItemBox(0)->enumrate(true), (EquipItems{greatsword, nullptr, armor, nullptr}));
+    EXPECT_EQ(own.getEquipItemBox(1)->enumrate(true), (EquipItems{splendid, shield, nullptr, nullptr}));
+    tap<CWinStatus>(CWinStatus::BUTTON_Close);
+    awaitFades(*this);
+
+    dropOnSlot(*this, figureOfSet(*this, 1), CWinShortCut::RENDERICON_ShortCut4);
+    EXPECT_EQ(own.getShortCutInfo(4), t_ShortCutInfo(1));
+    leaveMenu(*this);
+    runUntil([] { return currentPlayer()->battle().Count() == 0; });
+    EXPECT_FALSE(currentPlayer()->haveShield());
+    tap<CWinShortCut>(CWinShortCut::RENDERICON_ShortCut4);
+    runUntil([&] { return own.equipset() == 1 && currentPlayer()->haveShield(); });
+    screenshot("hud-set-shortcut");
+}
+
+TEST_F(Play, MenuSelling) {
+    newGame();
+    COwnData& own = *COwnData::Instance();
+    const Item kept = giveItem(SPLENDID_SWORD, 3);
+    const Item sword = giveItem(FINE_SWORD, 1);
+    const Item shield = giveItem(ROUND_SHIELD, 2);
+    openMenuAt(*this, CWinMenu::RADIO_EquipSet);
+    openStatusOfSet(*this, 0);
+    tap<CWinStatus>(CWinStatus::BUTTON_Garbage);
+    EXPECT_THAT(window<CWinGarbageEquip>().rows(), testing::UnorderedElementsAre(kept, sword, shield));
+    EXPECT_TRUE(window<CWinGarbageEquip>().find(CWinGarbageEquip::BUTTON_Done)->disable());
+
+    for (const Item& item : {kept, shield}) tapItem<CWinGarbageEquip>(*this, item);
+    screenshot("menu-sell");
+    tapItem<CWinGarbageEquip>(*this, kept, CWinGarbageEquip::TEXTURE_DstLock);
+    tap<CWinGarbageEquip>(CWinGarbageEquip::RADIO_Weapon);
+    EXPECT_THAT(window<CWinGarbageEquip>().rows(), testing::ElementsAre(sword));
+    tapItem<CWinGarbageEquip>(*this, sword, CWinGarbageEquip::LISTBOX_DstME);
+
+    const int money = own.money();
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
+    tap<CMessageBox>(CMessageBox::BUTTON_NO);
+    EXPECT_EQ(own.money(), money);
+    awaitFades(*this);
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
+    window<CMessageBox>();
+    screenshot("menu-sell-question");
+    tap<CMessageBox>(CMessageBox::BUTTON_YES);
+    EXPECT_EQ(own.money(), money + sword->sell() / 4 + shield->sell() / 4);
+    EXPECT_THAT(own.itembox().dcItemData(), testing::ElementsAre(own.equipitembox().get(e_EquipPart::Weapon), kept));
+}
+
+TEST_F(Play, MenuStaysWhileTheBagIsOverfull) {
+    newGame();
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) giveItem(FINE_SWORD, -1);
+    openMenuAt(*this, CWinMenu::RADIO_Map);
+
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    awaitFades(*this);
+    EXPECT_TRUE(findWindow<CWinMenu>() && !findWindow<CWinMain>() && currentPlayer()->sleep());
+    screenshot("menu-overfull");
+
+    tapItem<CWinGarbageEquip>(*this, window<CWinGarbageEquip>().rows().front());
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
+    tap<CMessageBox>(CMessageBox::BUTTON_YES);
+    awaitFades(*this);
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Close);
+    leaveMenu(*this);
+    EXPECT_FALSE(findWindow<CWinMenu>() || currentPlayer()->sleep() || CMap::Instance()->getArea()->block());
+}
+
+TEST_F(Play, MenuToolShortcut) {
+    newGame();
+    COwnData& own = *COwnData::Instance();
+    findTreasures({44, 48});
+    own.setPotion(2);
+    openMenuAt(*this, CWinMenu::RADIO_Inventory);
+    const auto dropTool = [&](uint32_t icon, uint32_t slot) { dropOnSlot(*this, *window<CWinInventory>().find(icon), slot); };
+    dropTool(CWinInventory::ICON_Potion, CWinShortCut::RENDERICON_ShortCut2);
+    dropTool(CWinInventory::ICON_Potion, CWinShortCut::RENDERICON_ShortCut3);
+    dropTool(CWinInventory::ICON_Hammer, CWinShortCut::RENDERICON_ShortCut3);
+    EXPECT_EQ(own.getShortCutInfo(3), t_ShortCutInfo(e_Treasure::PotionLevel)) << "the hammer has not been found";
+    leaveMenu(*this);
+
+    const int potions = own.potion();
+    currentPlayer()->setHp(20.0f);
+    tap<CWinShortCut>(CWinShortCut::RENDERICON_ShortCut3);
+    tap<CWinShortCut>(CWinShortCut::RENDERICON_ShortCut3);
+    runUntil([] { return currentPlayer()->hp() > 100.0f; });
+    EXPECT_EQ(own.potion(), potions - 1) << "the second tap came while the hero was drinking";
+    for (const uint32_t slot : {CWinShortCut::RENDERICON_ShortCut2, CWinShortCut::RENDERICON_ShortCut3})
+        EXPECT_EQ(window<CWinShortCut>().find(slot)->caption(), std::to_string(potions - 1));
+}
+
+}  // namespace
+}  // namespace brisel::test
