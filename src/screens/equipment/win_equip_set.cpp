@@ -5,6 +5,7 @@
 #include "items/inventory/equip_item_box.h"
 #include "screens/equipment/win_status.h"
 #include "screens/pulse.h"
+#include "screens/equipment/figure_camera.h"
 #include "ui/controls/ctrl_render.h"
 
 namespace brisel {
@@ -86,6 +87,7 @@ void CWinEquipSet::onClick(CWinCtrlBase& cCtrl) {
 }
 
 bool CWinEquipSet::onBeginRenderIcon(CWinCtrlRenderIcon& cCtrl) {
+    frameFigure(cCtrl);
     const int set = getEquipSetIdx(cCtrl);
     if (set >= 0 && m_aEquipSetIcon[set]) return m_aEquipSetIcon[set]->onBeginRenderIcon(cCtrl);
     cCtrl.setNeedToRender(false);

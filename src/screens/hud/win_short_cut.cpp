@@ -9,6 +9,7 @@
 #include "screens/hud/shortcut_actions.h"
 #include "screens/menu/treasure_icons.h"
 #include "screens/menu/win_inventory.h"
+#include "screens/equipment/figure_camera.h"
 #include "ui/controls/ctrl_render.h"
 
 namespace brisel {
@@ -120,6 +121,7 @@ void CWinShortCut::onDrop(CWinCtrlBase& cCtrl, CWindowBase& cDragWindow, CWinCtr
 }
 
 bool CWinShortCut::onBeginRenderIcon(CWinCtrlRenderIcon& cCtrl) {
+    frameFigure(cCtrl);
     const int idx = getShortCutIndex(cCtrl.id());
     if (idx >= 0 && m_aEquipSetIcon[idx]) return m_aEquipSetIcon[idx]->onBeginRenderIcon(cCtrl);
     cCtrl.setNeedToRender(false);

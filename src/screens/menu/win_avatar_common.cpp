@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "items/inventory/equip_item_box.h"
+#include "screens/equipment/figure_camera.h"
 #include "ui/controls/ctrl_render.h"
 
 namespace brisel {
@@ -26,7 +27,10 @@ void CWinAvatarCommon::initialize(CWinCtrlRender* cRender, int idx, e_LayerId la
     m_cShape->setShadowCastMode(engine::ShadowCasting::Off);
 
     const uint32_t layerMask = 1u << layerId;
-    if (cRender && cRender->camera()) cRender->camera()->layers = layerMask;
+    if (cRender && cRender->camera()) {
+        cRender->camera()->layers = layerMask;
+        frameFigure(*cRender);
+    }
     if (!m_goLight) {
         m_goLight = &Node::create("light");
         m_goLight->addComponent<engine::Light>();

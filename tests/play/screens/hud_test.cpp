@@ -58,7 +58,7 @@ TEST_F(Play, HudCounters) {
 TEST_F(Play, HudTargetAndMiniMap) {
     constexpr MulId MEADOW{250, 6, 3};
     newGame();
-    warp(MEADOW);
+    warpInWorld(blockCell(MEADOW, 7, 7));
     EXPECT_TRUE(window<CWinTarget>().hide());
     runUntil([] { return CCharMgr::Instance()->count(e_ObjectType::Npc) > 0; });
     currentPlayer()->setSystemInvincible(1000.0f);

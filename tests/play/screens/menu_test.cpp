@@ -12,12 +12,14 @@
 #include "screens/equipment/win_garbage_equip.h"
 #include "screens/equipment/win_status.h"
 #include "screens/hud/win_main.h"
+#include "screens/hud/win_party.h"
 #include "screens/hud/win_short_cut.h"
 #include "screens/map/win_map.h"
 #include "screens/menu/win_inventory.h"
 #include "screens/menu/win_juery_box.h"
 #include "screens/menu/win_menu.h"
 #include "screens/quest/win_quest_list.h"
+#include "support/menu_user.h"
 #include "support/play.h"
 #include "ui/message_box.h"
 
@@ -38,59 +40,7 @@ Item giveItem(MulId id, int rank) {
 void findTreasures(std::initializer_list<int> flags) {
     for (const int flag : flags) COwnData::Instance()->setFlag(flag);
     COwnData::Instance()->calcTreasureLevel(true);
-}
-
-/// Lets a closed window fade away, since it takes touches until then.
-void awaitFades(Driver& game) {
-    game.step(Driver::SECOND / 2);
-}
-
-void openMenuAt(Driver& game, uint32_t tab) {
-    game.tap<CWinMain>(CWinMain::BUTTON_Menu);
-    game.tap<CWinMenu>(tab);
-    awaitFades(game);
-}
-
-void leaveMenu(Driver& game) {
-    awaitFades(game);
-    game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
-    game.window<CWinMain>();
-    awaitFades(game);
-}
-
-CWinCtrlBase& ctrlOfRow(const CWindowBase& window, uint32_t list, int row, uint32_t id) {
-    return *window.find(list)->getContentsFromIndex(row)->find(id);
-}
-
-CWinCtrlBase& figureOfSet(Driver& game, int set) {
-    return ctrlOfRow(game.window<CWinEquipSet>(), CWinEquipSet::LISTBOX_EquipSet, set / 2,
-                     set % 2 == 0 ? CWinEquipSet::RENDERICON_EquipSet0 : CWinEquipSet::RENDERICON_EquipSet1);
-}
-
-template <class List>
-void tapItem(Driver& game, const Item& item, uint32_t id = List::ICON_Dst) {
-    const List& list = game.window<List>();
-    const auto row = std::ranges::find(list.rows(), item);
-    if (row == list.rows().end()) game.giveUp("the item is not listed");
-    game.tap(ctrlOfRow(list, List::LISTBOX_Items, static_cast<int>(row - list.rows().begin()), id));
-}
-
-void openStatusOfSet(Driver& game, int set) {
-    if (COwnData::Instance()->equipset() != set) game.tap(figureOfSet(game, set));
-    game.tap(figureOfSet(game, set));
-    game.window<CWinStatus>();
-}
-
-void wearOnPart(Driver& game, uint32_t partIcon, const Item& item) {
-    game.tap<CWinStatus>(partIcon);
-    tapItem<CWinChangeEquip>(game, item);
-    if (findWindow<CMessageBox>()) game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
-    awaitFades(game);
-}
-
-void dropOnSlot(Driver& game, const CWinCtrlBase& dragged, uint32_t slot) {
-    game.drag(Driver::centerOf(dragged), Driver::centerOf(*game.window<CWinShortCut>().find(slot)));
-    awaitFades(game);
+    findWindow<CWinParty>()->refresh();
 }
 
 TEST_F(Play, Menu) {
@@ -161,7 +111,7 @@ TEST_F(Play, MenuEquipment) {
     tap<CWinChangeEquip>(CWinChangeEquip::BUTTON_SortAscDesc);
     EXPECT_THAT(window<CWinChangeEquip>().rows(), testing::ElementsAre(splendid, fine, greatsword));
     screenshot("menu-change-weapon");
-    tapItem<CWinChangeEquip>(*this, splendid);
+    tapItem(*this, window<CWinChangeEquip>(), splendid);
     awaitFades(*this);
     wearOnPart(*this, CWinStatus::ICON_Shield, shield);
     wearOnPart(*this, CWinStatus::ICON_Armor, armor);
@@ -172,7 +122,7 @@ TEST_F(Play, MenuEquipment) {
     tap<CWinStatus>(CWinStatus::ICON_Helm);
     window<CWinChangeEquip>();
     screenshot("menu-change-head");
-    tapItem<CWinChangeEquip>(*this, nullptr);
+    tapItem(*this, window<CWinChangeEquip>(), nullptr);
     EXPECT_FALSE(helm->isEquip());
     awaitFades(*this);
     tap<CWinStatus>(CWinStatus::BUTTON_Close);
@@ -193,14 +143,18 @@ TEST_F(Play, MenuEquipment) {
     tap<CWinStatus>(CWinStatus::BUTTON_Close);
     awaitFades(*this);
 
-    dropOnSlot(*this, figureOfSet(*this, 1), CWinShortCut::RENDERICON_ShortCut4);
+    dropOnSlot(*this, figureOfSet(*this, 1), 4);
     EXPECT_EQ(own.getShortCutInfo(4), t_ShortCutInfo(1));
     leaveMenu(*this);
     runUntil([] { return currentPlayer()->battle().Count() == 0; });
     EXPECT_FALSE(currentPlayer()->haveShield());
     tap<CWinShortCut>(CWinShortCut::RENDERICON_ShortCut4);
     runUntil([&] { return own.equipset() == 1 && currentPlayer()->haveShield(); });
+    step(2 * SECOND);
     screenshot("hud-set-shortcut");
+
+    equip(*this, helm);
+    EXPECT_EQ(helm->equipIndex(), 1);
 }
 
 TEST_F(Play, MenuSelling) {
@@ -215,12 +169,12 @@ TEST_F(Play, MenuSelling) {
     EXPECT_THAT(window<CWinGarbageEquip>().rows(), testing::UnorderedElementsAre(kept, sword, shield));
     EXPECT_TRUE(window<CWinGarbageEquip>().find(CWinGarbageEquip::BUTTON_Done)->disable());
 
-    for (const Item& item : {kept, shield}) tapItem<CWinGarbageEquip>(*this, item);
+    for (const Item& item : {kept, shield}) tapItem(*this, window<CWinGarbageEquip>(), item);
     screenshot("menu-sell");
-    tapItem<CWinGarbageEquip>(*this, kept, CWinGarbageEquip::TEXTURE_DstLock);
+    tapItem(*this, window<CWinGarbageEquip>(), kept, CWinGarbageEquip::TEXTURE_DstLock);
     tap<CWinGarbageEquip>(CWinGarbageEquip::RADIO_Weapon);
     EXPECT_THAT(window<CWinGarbageEquip>().rows(), testing::ElementsAre(sword));
-    tapItem<CWinGarbageEquip>(*this, sword, CWinGarbageEquip::LISTBOX_DstME);
+    tapItem(*this, window<CWinGarbageEquip>(), sword, CWinGarbageEquip::LISTBOX_DstME);
 
     const int money = own.money();
     tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
@@ -247,7 +201,7 @@ TEST_F(Play, MenuStaysWhileTheBagIsOverfull) {
     EXPECT_TRUE(findWindow<CWinMenu>() && !findWindow<CWinMain>() && currentPlayer()->sleep());
     screenshot("menu-overfull");
 
-    tapItem<CWinGarbageEquip>(*this, window<CWinGarbageEquip>().rows().front());
+    tapItem(*this, window<CWinGarbageEquip>(), window<CWinGarbageEquip>().rows().front());
     tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
     tap<CMessageBox>(CMessageBox::BUTTON_YES);
     awaitFades(*this);
@@ -261,11 +215,11 @@ TEST_F(Play, MenuToolShortcut) {
     COwnData& own = *COwnData::Instance();
     findTreasures({44, 48});
     own.setPotion(2);
+    putToolOnBar(*this, e_Treasure::PotionLevel, 2);
     openMenuAt(*this, CWinMenu::RADIO_Inventory);
-    const auto dropTool = [&](uint32_t icon, uint32_t slot) { dropOnSlot(*this, *window<CWinInventory>().find(icon), slot); };
-    dropTool(CWinInventory::ICON_Potion, CWinShortCut::RENDERICON_ShortCut2);
-    dropTool(CWinInventory::ICON_Potion, CWinShortCut::RENDERICON_ShortCut3);
-    dropTool(CWinInventory::ICON_Hammer, CWinShortCut::RENDERICON_ShortCut3);
+    const auto dropTool = [&](uint32_t icon, int slot) { dropOnSlot(*this, *window<CWinInventory>().find(icon), slot); };
+    dropTool(CWinInventory::ICON_Potion, 3);
+    dropTool(CWinInventory::ICON_Hammer, 3);
     EXPECT_EQ(own.getShortCutInfo(3), t_ShortCutInfo(e_Treasure::PotionLevel)) << "the hammer has not been found";
     leaveMenu(*this);
 
