@@ -4,7 +4,7 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
-#include "engine/render/light.h"
+#include "screens/equipment/figure_camera.h"
 #include "items/inventory/equip_item_box.h"
 
 namespace brisel {
@@ -44,7 +44,7 @@ void CEquipSetIcon::createFigure() {
 void CEquipSetIcon::createLight() {
     if (!m_goLight) {
         m_goLight = &Node::create("light");
-        m_goLight->addComponent<engine::Light>().layers = e_Layer::RenderIcon;
+        lightFigure(*m_goLight, e_Layer::RenderIcon);
     }
     m_goLight->setActive(false);
 }

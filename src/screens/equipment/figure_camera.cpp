@@ -1,6 +1,7 @@
 #include "screens/equipment/figure_camera.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "ui/controls/ctrl_render.h"
 
 namespace brisel {
@@ -17,6 +18,17 @@ void frameFigure(const CWinCtrlCameraView& view) {
     camera->node().lookAt(MIDDLE);
     const float halfHeight = std::max(HALF_EXTENT.y, HALF_EXTENT.x / camera->aspect());
     camera->fieldOfView = 2.0f * std::atan2(halfHeight, distance(EYE, MIDDLE)) * engine::RAD_TO_DEG;
+}
+
+void lightFigure(Node& light, uint32_t layers) {
+    // The shaders count on a fill light beside the sun, as the field has.
+    constexpr float SUN = 1.0f;
+    constexpr float FILL = 0.4f;
+    for (const float intensity : {SUN, FILL}) {
+        auto& lamp = light.addComponent<engine::Light>();
+        lamp.intensity = intensity;
+        lamp.layers = layers;
+    }
 }
 
 }  // namespace brisel

@@ -4,7 +4,6 @@
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "items/inventory/equip_item_box.h"
 #include "screens/equipment/figure_camera.h"
 #include "ui/controls/ctrl_render.h"
@@ -31,11 +30,9 @@ void CWinAvatarCommon::initialize(CWinCtrlRender* cRender, int idx, e_LayerId la
         cRender->camera()->layers = layerMask;
         frameFigure(*cRender);
     }
-    if (!m_goLight) {
-        m_goLight = &Node::create("light");
-        m_goLight->addComponent<engine::Light>();
-    }
-    m_goLight->component<engine::Light>()->layers = layerMask;
+    if (m_goLight) m_goLight->destroyNow();
+    m_goLight = &Node::create("light");
+    lightFigure(*m_goLight, layerMask);
     refresh();
 }
 

@@ -59,7 +59,7 @@ TEST_F(Play, HudTargetAndMiniMap) {
     constexpr MulId MEADOW{250, 6, 3};
     newGame();
     warpInWorld(blockCell(MEADOW, 7, 7));
-    EXPECT_TRUE(window<CWinTarget>().hide());
+    EXPECT_TRUE(findWindow<CWinTarget>()->hide());
     runUntil([] { return CCharMgr::Instance()->count(e_ObjectType::Npc) > 0; });
     currentPlayer()->setSystemInvincible(1000.0f);
     step(SECOND);
@@ -68,7 +68,7 @@ TEST_F(Play, HudTargetAndMiniMap) {
     step();
     const CChar* monster = currentPlayer()->getTarget();
     ASSERT_TRUE(monster);
-    EXPECT_FALSE(window<CWinTarget>().hide());
+    EXPECT_FALSE(findWindow<CWinTarget>()->hide());
     EXPECT_EQ(window<CWinTarget>().find(CWinTarget::TEXT_Target)->caption(), monster->name());
 
     const std::vector<t_MapMark>& marks = window<CWinMain>().maprender()->marks();
@@ -77,7 +77,7 @@ TEST_F(Play, HudTargetAndMiniMap) {
     EXPECT_LT(distance(marks.front().position, Vec2(hero.x / 2.0f, 192.0f - hero.z / 2.0f)), 0.1f);
     press(MIDDLE + Vec2(0.0f, -300.0f));
     step(2);
-    moveTo(MIDDLE + Vec2(160.0f, -140.0f));
+    moveTo(MIDDLE + Vec2(-220.0f, -260.0f));
     step(SECOND / 2);
     screenshot("hud-field");
     release();
@@ -85,7 +85,7 @@ TEST_F(Play, HudTargetAndMiniMap) {
 
     tap<CWinMain>(CWinMain::BUTTON_Lock);
     step();
-    EXPECT_TRUE(window<CWinTarget>().hide());
+    EXPECT_TRUE(findWindow<CWinTarget>()->hide());
     tap<CWinMain>(CWinMain::TEXTURE_MiniMap);
     EXPECT_TRUE(window<CWinMain>().find(CWinMain::CANVAS_Map)->hide());
     tap<CWinMain>(CWinMain::BUTTON_MiniMap);
