@@ -2,6 +2,7 @@
 #include "characters/task/char_mgr.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
+#include "map/generator/map_generator.h"
 #include "map/map.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
@@ -53,6 +54,23 @@ TEST_F(Play, HudCounters) {
     tap<CWinMenu>(CWinMenu::RADIO_Map);
     step(SECOND);
     screenshot("menu-map-dungeon");
+}
+
+TEST_F(Play, MapOfAnotherFloor) {
+    newGame();
+    CWinMapRender render(false);
+    render.registMark(200, WinColor::green);
+    render.registMarkPlayer();
+    EXPECT_THAT(render.marks(), testing::IsEmpty()) << "there is no map yet";
+
+    constexpr MulId LOWER_CELLAR{1, 1, 0};
+    ASSERT_TRUE(render.initialize(LOWER_CELLAR));
+    render.registMarkPlayer();
+    EXPECT_THAT(render.marks(), testing::IsEmpty()) << "the hero is elsewhere";
+    Vec3 foreseen;
+    render.getWarpoutPosition(foreseen, LOWER_CELLAR, Dir::North);
+    warp(MulId(1, 1, 0xFFFE));
+    EXPECT_EQ(foreseen, CMap::Instance()->generator()->getEntrancePosition(0, Dir::North));
 }
 
 TEST_F(Play, HudTargetAndMiniMap) {

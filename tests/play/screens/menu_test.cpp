@@ -153,6 +153,7 @@ TEST_F(Play, MenuEquipment) {
     step(2 * SECOND);
     screenshot("hud-set-shortcut");
 
+    warp(MulId(255, 50, 1));
     equip(*this, helm);
     EXPECT_EQ(helm->equipIndex(), 1);
 }
@@ -165,8 +166,10 @@ TEST_F(Play, MenuSelling) {
     const Item shield = giveItem(ROUND_SHIELD, 2);
     openMenuAt(*this, CWinMenu::RADIO_EquipSet);
     openStatusOfSet(*this, 0);
+    own.savedata().m_iskGarbage = e_ItemSortKey::Rank;
     tap<CWinStatus>(CWinStatus::BUTTON_Garbage);
-    EXPECT_THAT(window<CWinGarbageEquip>().rows(), testing::UnorderedElementsAre(kept, sword, shield));
+    EXPECT_EQ(static_cast<int>(own.savedata().m_iskGarbage), 130) << "no key of the player's: the most valuable first";
+    EXPECT_THAT(window<CWinGarbageEquip>().rows(), testing::ElementsAre(kept, sword, shield));
     EXPECT_TRUE(window<CWinGarbageEquip>().find(CWinGarbageEquip::BUTTON_Done)->disable());
 
     for (const Item& item : {kept, shield}) tapItem(*this, window<CWinGarbageEquip>(), item);
@@ -217,11 +220,16 @@ TEST_F(Play, MenuToolShortcut) {
     own.setPotion(2);
     putToolOnBar(*this, e_Treasure::PotionLevel, 2);
     openMenuAt(*this, CWinMenu::RADIO_Inventory);
-    const auto dropTool = [&](uint32_t icon, int slot) { dropOnSlot(*this, *window<CWinInventory>().find(icon), slot); };
+    const auto dropTool = [&](uint32_t icon, int slot) {
+        dropOnSlot(*this, *window<CWinInventory>().find(icon), slot);
+    };
     dropTool(CWinInventory::ICON_Potion, 3);
     dropTool(CWinInventory::ICON_Hammer, 3);
     EXPECT_EQ(own.getShortCutInfo(3), t_ShortCutInfo(e_Treasure::PotionLevel)) << "the hammer has not been found";
     leaveMenu(*this);
+
+    window<CWinShortCut>().use(e_Treasure::Hammer);
+    EXPECT_EQ(log.take("logic error"), 1u);
 
     const int potions = own.potion();
     currentPlayer()->setHp(20.0f);

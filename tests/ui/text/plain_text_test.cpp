@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "resources/packages/asset_bundle_mgr.h"
 #include "text_fixture.h"
 #include "ui/text/name_disp.h"
 #include "ui/text/sprite_font_mgr.h"
@@ -22,18 +23,36 @@ protected:
 TEST_F(PlainText, ReadsAFontAndRefusesAnOversizedGlyphCount) {
     std::vector<uint8_t> bytes = {1, 0, 0, 0, 1, 'F', 1, 'T', 30, 0, 1, 36, 34, 0, 4, 0, 2, 1, 1, 0, 0, 0};
     const size_t countEnd = bytes.size();
-    bytes.insert(bytes.end(), {0x42, 0x30, 0, 0, 0, 0, 0, 0, 0, 0x3F, 0, 0, 0x80, 0x3E, 0, 0, 0x80, 0x3F, 2, 1, 0xFB, 29});
+    bytes.insert(bytes.end(),
+                 {0x42, 0x30, 0, 0, 0, 0, 0, 0, 0, 0x3F, 0, 0, 0x80, 0x3E, 0, 0, 0x80, 0x3F, 2, 1, 0xFB, 29});
     t_SpriteFont font;
     ASSERT_TRUE(font.read(bytes));
     EXPECT_EQ(std::tuple(font.m_textureName, font.m_lineHeight, font.m_baseHeight, font.m_texWidth, font.m_texHeight),
               std::tuple("T", 36, 34, 1024, 512));
     const t_SpriteChar& glyph = font.m_aChar.at(0);
     EXPECT_EQ(glyph.uv, Vec4(0.0f, 0.5f, 0.25f, 1.0f));
-    EXPECT_EQ(std::tuple(glyph.id, glyph.page, glyph.xOffset, glyph.yOffset, glyph.xAdvance), std::tuple(u'あ', 2, 1, -5, 29));
+    EXPECT_EQ(std::tuple(glyph.id, glyph.page, glyph.xOffset, glyph.yOffset, glyph.xAdvance),
+              std::tuple(u'あ', 2, 1, -5, 29));
 
     bytes[countEnd - 1] = 0x80;
     EXPECT_FALSE(font.read(bytes));
     EXPECT_THAT(takeLog(), testing::Contains(testing::HasSubstr("array size error in m_aChar")));
+}
+
+using Fonts = TextTest;
+
+TEST_F(Fonts, StopLoadingWhenTheirPackageIsMissing) {
+    Node& system = Node::create("system");
+    system.addComponent<CAssetBundleMgr>().setAssetVersion(std::make_shared<CAssetVersion>());
+    auto& fonts = system.addComponent<CSpriteFontMgr>();
+    EXPECT_TRUE(fonts.isLoading());
+    for (int frame = 0; frame < 10; ++frame) m_engine.step();
+    EXPECT_FALSE(fonts.isLoading());
+
+    m_log.clear();
+    EXPECT_FALSE(fonts.reference(FiveCC("fn99")));
+    EXPECT_THAT(takeLog(),
+                testing::IsSupersetOf({"can't find resource:fn99.font", "can't reference sprite font:fn99"}));
 }
 
 TEST_F(PlainText, MeasuresAndWraps) {
@@ -43,12 +62,8 @@ TEST_F(PlainText, MeasuresAndWraps) {
         int lines, length;
         Vec2 size;
     } CASES[] = {
-        {"", 0, 1, 0, {0, 20}},
-        {"AB", 0, 1, 2, {21, 20}},
-        {"A\r\nB", 0, 3, 4, {10, 64}},
-        {"ABCD", 32, 2, 4, {32, 42}},
-        {"ABCD", 31, 2, 4, {21, 42}},
-        {std::string("あ\0B", 5), 0, 1, 1, {10, 20}},
+        {"", 0, 1, 0, {0, 20}},       {"AB", 0, 1, 2, {21, 20}},    {"A\r\nB", 0, 3, 4, {10, 64}},
+        {"ABCD", 32, 2, 4, {32, 42}}, {"ABCD", 31, 2, 4, {21, 42}}, {std::string("あ\0B", 5), 0, 1, 1, {10, 20}},
     };
     for (const auto& c : CASES) {
         m_text.setText(c.text, 1.0f, 2.0f, false, c.width);
@@ -64,7 +79,8 @@ TEST_F(PlainText, MeasuresAndWraps) {
 }
 
 TEST_F(PlainText, OnlyTheMiddleRowOfAnchorsAlignsLines) {
-    for (const auto& [anchor, x] : {std::pair(e_Anchor::RightTop, 0.0f), {e_Anchor::RightCenter, 33.0f}, {e_Anchor::Center, 16.0f}}) {
+    for (const auto& [anchor, x] :
+         {std::pair(e_Anchor::RightTop, 0.0f), {e_Anchor::RightCenter, 33.0f}, {e_Anchor::Center, 16.0f}}) {
         m_text.setAnchor(anchor);
         m_text.setText("ABCD\nE");
         EXPECT_EQ(m_text.getOffset(5), Vec3(x, 20.0f, 20.0f));
