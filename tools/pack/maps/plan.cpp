@@ -11,7 +11,7 @@ namespace {
 
 using brisel::Dir;
 
-/// Tiles of grass and gravel to choose from; most are the plain one. The variants of one tile are its four turns.
+/// Tiles of grass to choose from; most are the plain one. The variants of one tile are its four turns.
 constexpr std::array<int, 32> MIXED_TILES = {1, 2, 4, 8, 1, 4, 3, 6, 12, 5, 10, 7};
 
 /// A number that looks random and depends on the cell alone.
@@ -24,7 +24,7 @@ uint32_t scatter(Grid at) {
 /// The floor toward which a tile of this one shows an edge.
 std::optional<uint8_t> surroundingFloor(uint8_t floor) {
     if (floor == t_Room::FLOOR_TYPE_STONE_GRAVEL) return t_Room::FLOOR_TYPE_GRAVEL;
-    if (floor >= t_Room::FLOOR_TYPE_GRAVEL_GRASS && floor <= t_Room::FLOOR_TYPE_STONE_GRASS)
+    if (floor >= t_Room::FLOOR_TYPE_GRAVEL && floor <= t_Room::FLOOR_TYPE_STONE_GRASS)
         return t_Room::FLOOR_TYPE_GRASS;
     return std::nullopt;
 }
@@ -60,7 +60,7 @@ void Plan::paste(const Plan& piece, Grid corner) {
 int Plan::tileVariant(Grid at) const {
     const Symbol& own = symbol(at);
     if (own.variant) return *own.variant;
-    if (own.floor == t_Room::FLOOR_TYPE_GRASS || own.floor == t_Room::FLOOR_TYPE_GRAVEL) {
+    if (own.floor == t_Room::FLOOR_TYPE_GRASS) {
         return MIXED_TILES[scatter(at) % MIXED_TILES.size()];
     }
     int edges = 0;

@@ -68,7 +68,7 @@ const CodeNames FLOOR_NAMES = {
     {"block_cannot_enter", t_Room::FLOOR_TYPE_BLOCK_CANNOT_ENTER},
     {"water", t_Room::FLOOR_TYPE_WATER},
     {"sea", t_Room::FLOOR_TYPE_SEA},
-    {"path", t_Room::FLOOR_TYPE_GRAVEL_GRASS},
+    {"crops", t_Room::FLOOR_TYPE_GRAVEL_GRASS},
 };
 
 const CodeNames DIRECTION_NAMES = {{"north", 0}, {"east", 1}, {"south", 2}, {"west", 3}};
