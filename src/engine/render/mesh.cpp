@@ -69,10 +69,23 @@ void Mesh::changed() {
     if (positions.empty()) return;
     m_bounds = {positions[0], positions[0]};
     for (const Vec3& position : positions) m_bounds->include(position);
+
+    constexpr uint32_t PATCH_INDICES = 3 * 64;
+    constexpr uint32_t LEAST_PATCHES = 8;
+    const auto count = static_cast<uint32_t>(indices.size());
+    if (count < LEAST_PATCHES * PATCH_INDICES || subMeshCount() > 1 || subMesh(0).indexCount != count) return;
+    if (!bones.empty()) return;
+    for (uint32_t first = 0; first < count; first += PATCH_INDICES) {
+        const Vec3& start = positions[indices[first]];
+        Patch patch{{first, std::min(PATCH_INDICES, count - first)}, {start, start}};
+        for (uint32_t i = 0; i < patch.range.indexCount; ++i) patch.bounds.include(positions[indices[first + i]]);
+        m_patches.push_back(patch);
+    }
 }
 
 void Mesh::changedUnbounded() {
     m_bounds.reset();
+    m_patches.clear();
     m_hullDirections.clear();
     m_changed = true;
 }

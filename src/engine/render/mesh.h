@@ -65,6 +65,13 @@ public:
     void changedUnbounded();
 
     const std::optional<Bounds>& bounds() const { return m_bounds; }
+    /// Consecutive triangles of a mesh, and the room they take.
+    struct Patch {
+        SubMesh range;
+        Bounds bounds;
+    };
+    /// A large rigid mesh of one sub-mesh is culled in these pieces. Other meshes have none.
+    const std::vector<Patch>& patches() const { return m_patches; }
     /// For each vertex, the way it moves when the outline pushes the hull out.
     const std::vector<Vec3>& hullDirections() const;
 
@@ -73,6 +80,7 @@ private:
     friend class SkinnedRenderer;
 
     std::optional<Bounds> m_bounds;
+    std::vector<Patch> m_patches;
     mutable std::vector<Vec3> m_hullDirections;
     bool m_changed = true;
     std::unique_ptr<GpuObject> m_gpu;

@@ -21,12 +21,8 @@ uint32_t scatter(Grid at) {
     return mixed ^ mixed >> 13;
 }
 
-/// The floor toward which a tile of this one shows an edge.
-std::optional<uint8_t> surroundingFloor(uint8_t floor) {
-    if (floor == t_Room::FLOOR_TYPE_STONE_GRAVEL) return t_Room::FLOOR_TYPE_GRAVEL;
-    if (floor >= t_Room::FLOOR_TYPE_GRAVEL && floor <= t_Room::FLOOR_TYPE_STONE_GRASS)
-        return t_Room::FLOOR_TYPE_GRASS;
-    return std::nullopt;
+bool hasGrassEdges(uint8_t floor) {
+    return floor >= t_Room::FLOOR_TYPE_GRAVEL && floor <= t_Room::FLOOR_TYPE_STONE_GRASS;
 }
 
 uint16_t slopeHeight(int level, int downhill) {
@@ -63,9 +59,10 @@ int Plan::tileVariant(Grid at) const {
     if (own.floor == t_Room::FLOOR_TYPE_GRASS) {
         return MIXED_TILES[scatter(at) % MIXED_TILES.size()];
     }
+    if (!hasGrassEdges(own.floor)) return 0;
     int edges = 0;
     for (int side = 0; side < Dir::Num; ++side) {
-        if (symbol(stepFrom(at, side)).floor == surroundingFloor(own.floor)) edges |= 1 << side;
+        if (symbol(stepFrom(at, side)).floor == t_Room::FLOOR_TYPE_GRASS) edges |= 1 << side;
     }
     return edges;
 }

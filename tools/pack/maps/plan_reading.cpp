@@ -62,7 +62,7 @@ const CodeNames FLOOR_NAMES = {
     {"gravel", t_Room::FLOOR_TYPE_GRAVEL},
     {"grass", t_Room::FLOOR_TYPE_GRASS},
     {"stone", t_Room::FLOOR_TYPE_STONE},
-    {"stone_gravel", t_Room::FLOOR_TYPE_STONE_GRAVEL},
+    {"steps", t_Room::FLOOR_TYPE_STONE_GRAVEL},
     {"soukoban", t_Room::FLOOR_TYPE_SOUKOBAN},
     {"hole", t_Room::FLOOR_TYPE_HOLE},
     {"block_cannot_enter", t_Room::FLOOR_TYPE_BLOCK_CANNOT_ENTER},

@@ -28,6 +28,20 @@ const Light* firstShadowLight(LayerMask layers) {
     return nullptr;
 }
 
+/// The whole sub-mesh, or of a mesh with patches each run of those in view.
+std::vector<SubMesh> rangesInView(const Renderer& renderer, size_t subMesh, const Frustum& frustum) {
+    if (renderer.mesh->patches().empty()) return {renderer.mesh->subMesh(subMesh)};
+    std::vector<SubMesh> ranges;
+    for (const Mesh::Patch& patch : renderer.mesh->patches()) {
+        if (!frustum.touches(patch.bounds.transformed(renderer.node().localToWorld()))) continue;
+        if (!ranges.empty() && ranges.back().firstIndex + ranges.back().indexCount == patch.range.firstIndex)
+            ranges.back().indexCount += patch.range.indexCount;
+        else
+            ranges.push_back(patch.range);
+    }
+    return ranges;
+}
+
 /// Null for a thing that casts no shadow.
 const Shader* casterShader(const Renderer& renderer, const Material& material) {
     const Shader& shader = *material.shader();
@@ -76,7 +90,8 @@ std::vector<CameraPass::Item> CameraPass::collect(const Frustum& frustum) const 
             const Material* material = renderer->materials[std::min(i, renderer->materials.size() - 1)].get();
             if (!material || !material->shader() || renderer->mesh->subMesh(i).indexCount == 0) continue;
             if (material->shader()->blend != Shader::Blend::Off && material->color().a <= 0.0f) continue;
-            items.push_back({renderer, material, i, material->shader()});
+            for (const SubMesh& range : rangesInView(*renderer, i, frustum))
+                items.push_back({renderer, material, range, material->shader()});
         }
     }
     return items;
@@ -95,7 +110,7 @@ void CameraPass::sortForDrawing(std::vector<Item>& items) const {
 }
 
 DrawCall CameraPass::callFor(const Item& item) {
-    DrawCall call{item.shader, item.material, item.renderer->mesh.get(), item.renderer->mesh->subMesh(item.subMesh)};
+    DrawCall call{item.shader, item.material, item.renderer->mesh.get(), item.range};
     if (auto* skinned = dynamic_cast<SkinnedRenderer*>(item.renderer))
         call.mesh = &skinned->posedMesh(m_drawNumber);
     else

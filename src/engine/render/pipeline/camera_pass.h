@@ -26,7 +26,7 @@ private:
     struct Item {
         Renderer* renderer;
         const Material* material;
-        size_t subMesh;
+        SubMesh range;
         const Shader* shader;
         /// Along the view. Windows lie so close together that it takes a double.
         double depth = 0.0;
