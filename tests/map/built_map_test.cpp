@@ -17,8 +17,8 @@ namespace {
 /// Keeps out of solid cells, and on foot out of holes and water when it is `careful`.
 struct Mover : IHaveEnter {
     bool isEnter(Grid g, float) const override {
-        const t_Grid cell = CMap::Instance()->getGrid(g);
-        return cell.m_type < t_Room::GRID_TYPE_CANNOT_ENTER && !(careful && cell.isDrop());
+        const t_Grid cell = CMap::Instance()->Item(g.x, g.y);
+        return cell.m_type != t_Room::GRID_TYPE_NONE && cell.m_type < t_Room::GRID_TYPE_CANNOT_ENTER && !(careful && cell.isDrop());
     }
     bool isAir() const override { return flies; }
     bool isAquatic() const override { return false; }
