@@ -1,4 +1,5 @@
 #include "characters/actor/collide_protocol.h"
+#include "core/save/floor_save_data.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -18,7 +19,8 @@ namespace {
 struct Mover : IHaveEnter {
     bool isEnter(Grid g, float) const override {
         const t_Grid cell = CMap::Instance()->Item(g.x, g.y);
-        return cell.m_type != t_Room::GRID_TYPE_NONE && cell.m_type < t_Room::GRID_TYPE_CANNOT_ENTER && !(careful && cell.isDrop());
+        return cell.m_type != t_Room::GRID_TYPE_NONE && cell.m_type < t_Room::GRID_TYPE_CANNOT_ENTER &&
+               !(careful && cell.isDrop());
     }
     bool isAir() const override { return flies; }
     bool isAquatic() const override { return false; }
@@ -144,7 +146,8 @@ TEST_F(Terrain, SweepsStopAtSolidAndHigherCellsAndWalksAtHolesToo) {
         EXPECT_EQ(map().checkGrid(c.from, c.to, 0.5f), c.sweeps) << c.what;
         EXPECT_EQ(map().checkGrid(mover, c.to, c.from, 0.5f, 0.2f), c.walks) << c.what;
     }
-    EXPECT_TRUE(map().checkGrid(at(29, 18) - Vec3(0.25f, 0, 0), at(30, 18) - Vec3(1, 0, 0), 0.5f)) << "the end is not looked at";
+    EXPECT_TRUE(map().checkGrid(at(29, 18) - Vec3(0.25f, 0, 0), at(30, 18) - Vec3(1, 0, 0), 0.5f))
+        << "the end is not looked at";
     EXPECT_FALSE(map().checkGrid(at(-5, 17), at(-5, 18), 0.5f)) << "from outside";
     EXPECT_FALSE(map().checkGrid(at(1, 17, 2), at(-5, 17, 2), 0.5f)) << "to outside";
 }
@@ -170,7 +173,8 @@ TEST_F(Terrain, FindsPaths) {
         EXPECT_TRUE(path.empty() || (path.front() == c.goal && path.back() == c.start)) << c.what;
     }
     // Among equals the cell opened first wins, and east is opened before north.
-    EXPECT_THAT(map().getPath(mover, {25, 25}, {26, 26}), testing::ElementsAre(Grid(26, 26), Grid(26, 25), Grid(25, 25)));
+    EXPECT_THAT(map().getPath(mover, {25, 25}, {26, 26}),
+                testing::ElementsAre(Grid(26, 26), Grid(26, 25), Grid(25, 25)));
 }
 
 TEST_F(Terrain, TheNextBlockFillsTheOtherSlotAndKeepsTheMeshes) {
@@ -255,17 +259,49 @@ TEST_F(BuiltMap, CellsBecomeObjectsSceneryOrComplaints) {
     EXPECT_EQ(map().createTreasureForDrop(), second);
 }
 
+TEST_F(BuiltMap, AKillIsCountedOnceByEachSleepingGroup) {
+    ASSERT_TRUE(buildRoom(drawRoom(TEST_ROOM, {"..."})));
+    constexpr uint32_t MONSTER = 5;
+    t_PopData groups = popData(1);
+    for (const uint32_t kills : {2, 2, 1, 1, 2}) {
+        t_NpcPops& group = groups.m_aPops.emplace_back();
+        group.m_eCondition = e_PopCondition::Killed;
+        group.m_params = {MONSTER, kills};
+    }
+    const auto saved = CMap::createSaveData(1, groups);
+    const auto awake = [&] {
+        std::string marks;
+        for (const t_PopSaveData& group : saved->m_aPopSaveData)
+            marks += group.m_state == e_PopState::Sleep ? '.' : 'x';
+        return marks;
+    };
+    CArea& area = *map().getArea();
+    area.setPopData(&groups, saved);
+    area.onKilled(MONSTER);
+    step();
+    EXPECT_EQ(awake(), "..xx.");
+    EXPECT_FALSE(area.isWipeout());
+    area.onKilled(MONSTER);
+    step();
+    EXPECT_EQ(awake(), "xxxxx");
+    EXPECT_TRUE(area.isWipeout());
+}
+
 TEST_F(BuiltMap, ABuildThatLacksSomethingBreaksOffAndTheNextOneWorks) {
     t_FloorHeader file;
     file.m_aFloorData = {dungeonOf(9, {1})};
     file.m_aFloor = {twoRoomFloor(1, 77, 0)};
     add(file);
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"can't load area mesh", [&] { buildRoom(drawRoom(TEST_ROOM, {".."}), [](t_FloorData& place) { place.m_mAssetId = 99; }); }},
+        {"can't load area mesh",
+         [&] { buildRoom(drawRoom(TEST_ROOM, {".."}), [](t_FloorData& place) { place.m_mAssetId = 99; }); }},
         {"can't find room 000_000_00077", [&] { EXPECT_EQ(map().create(9, 0), CMap::BUILD_STARTED); }},
         {"floor level is illegal", [&] { EXPECT_EQ(map().create(9, 1), CMap::BUILD_LACKS_DATA); }},
         {"can't find room:250_012", [&] { map().createWorldMap(11, 5); }},
-        {"this id is not room!!", [&] { EXPECT_EQ(map().createOneRoomMap({1, 0, 0}), CMap::BUILD_REFUSED); }},
+        {"this id is not room!!",
+         [&] {
+             EXPECT_EQ(map().createOneRoomMap({1, 0, 0}), CMap::BUILD_REFUSED);
+         }},
         {"can't find floor data:", [&] { EXPECT_EQ(map().createEventMap(5, {}), CMap::BUILD_LACKS_DATA); }},
     };
     for (const auto& [complaint, build] : cases) {
@@ -298,7 +334,8 @@ TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {
 
     const GridRect west = map().generator()->rooms()[0].m_rect;
     EXPECT_EQ(map().upstairsPos(), Grid::grid2pos(west.m_lx, west.m_ly + 1));
-    EXPECT_EQ(std::tuple(map().upstairsDir(), map().upstairsArea(), map().downstairsArea()), std::tuple(Dir::East, 0, 1));
+    EXPECT_EQ(std::tuple(map().upstairsDir(), map().upstairsArea(), map().downstairsArea()),
+              std::tuple(Dir::East, 0, 1));
     EXPECT_EQ(nodesNamed("cab"), 2u);
 
     map().setArea(1);
@@ -308,7 +345,9 @@ TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {
     EXPECT_TRUE(map().getHeight(h, map().downstairsPos()));
     EXPECT_FALSE(map().getHeight(h, map().upstairsPos()));
 
-    const auto floorOf = [&](int area) { return map().getArea(area)->areamesh()->node().find("floor")->component<engine::Renderer>()->material(); };
+    const auto floorOf = [&](int area) {
+        return map().getArea(area)->areamesh()->node().find("floor")->component<engine::Renderer>()->material();
+    };
     map().getArea(0)->areamesh()->setAreaColor({1, 1, 1, 0.5f});
     EXPECT_EQ(floorOf(0)->shader()->name, "Custom/CubeObjectAlpha");
     EXPECT_EQ(floorOf(1)->shader()->name, "Custom/CubeObject");
@@ -321,7 +360,8 @@ TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {
 
     map().create(9, 1);
     ASSERT_TRUE(awaitBuild());
-    EXPECT_TRUE(map().enumrateGrids([](const t_Grid& cell) { return cell.m_type == t_Room::GRID_TYPE_DOWNSTAIRS; }).empty());
+    EXPECT_TRUE(
+        map().enumrateGrids([](const t_Grid& cell) { return cell.m_type == t_Room::GRID_TYPE_DOWNSTAIRS; }).empty());
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ engine::Image enlarged(const engine::Image& image) {
 /// The middle of the largest room of the floor.
 std::pair<int, Vec3> largestRoom() {
     const auto& rooms = theMap().generator()->rooms();
-    const t_RoomInfo& room = *std::ranges::max_element(rooms, {}, [](const t_RoomInfo& r) { return r.m_rect.width() * r.m_rect.height(); });
+    const t_RoomInfo& room =
+        *std::ranges::max_element(rooms, {}, [](const t_RoomInfo& r) { return r.m_rect.width() * r.m_rect.height(); });
     return {room.m_area, theMap().generator()->getEntrancePosition(room.m_area, Dir::Num)};
 }
 
@@ -70,7 +71,6 @@ int monsterCount() {
 
 TEST_F(Play, Maps) {
     const auto look = [this](const std::string& name) {
-        step(SECOND);
         const engine::Image picture = screenshot("maps_" + name);
         EXPECT_LE(engine().drawStats().triangles, MOST_TRIANGLES) << name;
         EXPECT_GT(brightness(pixelAt(picture, MIDDLE + Vec2(90.0f, 0.0f))), 15) << name << " has black ground";
@@ -91,7 +91,8 @@ TEST_F(Play, Maps) {
     CMiniMap& minimap = *CMiniMap::Instance();
     keepScreenshot(enlarged(minimap.worldMap()->image()), "maps_minimap_world");
     const CMapGenerator& floor = *theMap().generator();
-    keepScreenshot(enlarged(minimap.createDungeon(theMap().id(), floor.grids(), floor.areaNum())->image()), "maps_minimap_floor");
+    keepScreenshot(enlarged(minimap.createDungeon(theMap().id(), floor.grids(), floor.areaNum())->image()),
+                   "maps_minimap_floor");
 }
 
 // Without a hero or monsters nothing moves but the water, so that two pictures can be compared.
@@ -104,7 +105,8 @@ TEST(PlayOnAStage, EventMapUnderEachSetting) {
     stage.map().setBackground(true, 1);
     Node& camera = engine::Camera::main()->node();
     camera.setEuler({55.0f, 0.0f, 0.0f});
-    camera.setPosition(stage.map().getPosition(t_Room::GRID_TYPE_EVENT_POS, 1).position + Vec3(-4.0f, 1.5f, 0.0f) - 15.0f * camera.forward());
+    camera.setPosition(stage.map().getPosition(t_Room::GRID_TYPE_EVENT_POS, 1).position + Vec3(-4.0f, 1.5f, 0.0f) -
+                       15.0f * camera.forward());
 
     const auto pictureWith = [&](int water, int shadows) {
         changeSettings(water, shadows);
@@ -114,14 +116,18 @@ TEST(PlayOnAStage, EventMapUnderEachSetting) {
     };
     stage.step();
     EXPECT_EQ(differingPixels(pictureWith(0, 0), pictureWith(0, 0)), 0);
-    for (int water = 1; water < 3; ++water) EXPECT_GT(differingPixels(pictureWith(water - 1, 1), pictureWith(water, 1)), 1000) << water;
-    for (int shadows = 1; shadows < 4; ++shadows) EXPECT_GT(differingPixels(pictureWith(0, shadows - 1), pictureWith(0, shadows)), 200) << shadows;
+    for (int water = 1; water < 3; ++water)
+        EXPECT_GT(differingPixels(pictureWith(water - 1, 1), pictureWith(water, 1)), 1000) << water;
+    for (int shadows = 1; shadows < 4; ++shadows)
+        EXPECT_GT(differingPixels(pictureWith(0, shadows - 1), pictureWith(0, shadows)), 200) << shadows;
     EXPECT_EQ(stage.log.problems(), std::vector<std::string>());
 }
 
 TEST_F(Play, WalksOverASeamAndBack) {
     newGame();
-    const auto settledIn = [](MulId block) { return [block] { return theMap().id() == block && isInField() && !theMap().isChangeArea(); }; };
+    const auto settledIn = [](MulId block) {
+        return [block] { return theMap().id() == block && isInField() && !theMap().isChangeArea(); };
+    };
     const int people = CCharMgr::Instance()->count(e_ObjectType::Town);
     warpInWorld(cellOfBlock(5, 3, 14, 7));
     ASSERT_TRUE(runAlong({1, 0, 0}, 10 * SECOND, [] { return theMap().isChangeArea(); }));
@@ -134,6 +140,21 @@ TEST_F(Play, WalksOverASeamAndBack) {
     runUntil(settledIn({250, 5, 3}));
     EXPECT_EQ(CCharMgr::Instance()->count(e_ObjectType::Town), people);
     EXPECT_EQ(monsterCount(), 0);
+}
+
+TEST_F(Play, ClimbsASlopeButNoCliff) {
+    newGame();
+    warpInWorld(cellOfBlock(7, 4, 5, 4));
+    const auto runNorth = [this] {
+        runAlong({0, 0, 1}, 2 * SECOND, [] {
+            killAllMonsters();
+            return false;
+        });
+        return currentPlayer()->position();
+    };
+    EXPECT_EQ(Grid(runNorth()), Grid(cellOfBlock(7, 4, 5, 5)));
+    teleport(cellOfBlock(7, 4, 7, 6));
+    EXPECT_NEAR(runNorth().y, Grid::SIZE, 0.01f);
 }
 
 TEST_F(Play, ClearedRoomsFillAgainAfterTimeElsewhere) {

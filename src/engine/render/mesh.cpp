@@ -70,8 +70,8 @@ void Mesh::changed() {
     m_bounds = {positions[0], positions[0]};
     for (const Vec3& position : positions) m_bounds->include(position);
 
-    constexpr uint32_t PATCH_INDICES = 3 * 64;
-    constexpr uint32_t LEAST_PATCHES = 8;
+    constexpr uint32_t PATCH_INDICES = 3 * 32;
+    constexpr uint32_t LEAST_PATCHES = 16;
     const auto count = static_cast<uint32_t>(indices.size());
     if (count < LEAST_PATCHES * PATCH_INDICES || subMeshCount() > 1 || subMesh(0).indexCount != count) return;
     if (!bones.empty()) return;

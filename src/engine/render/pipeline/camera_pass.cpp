@@ -29,17 +29,28 @@ const Light* firstShadowLight(LayerMask layers) {
 }
 
 /// The whole sub-mesh, or of a mesh with patches each run of those in view.
-std::vector<SubMesh> rangesInView(const Renderer& renderer, size_t subMesh, const Frustum& frustum) {
+std::vector<SubMesh> rangesInView(const Renderer& renderer, size_t subMesh,
+                                  const std::function<bool(const Bounds&)>& matters) {
     if (renderer.mesh->patches().empty()) return {renderer.mesh->subMesh(subMesh)};
     std::vector<SubMesh> ranges;
     for (const Mesh::Patch& patch : renderer.mesh->patches()) {
-        if (!frustum.touches(patch.bounds.transformed(renderer.node().localToWorld()))) continue;
+        if (!matters(patch.bounds.transformed(renderer.node().localToWorld()))) continue;
         if (!ranges.empty() && ranges.back().firstIndex + ranges.back().indexCount == patch.range.firstIndex)
             ranges.back().indexCount += patch.range.indexCount;
         else
             ranges.push_back(patch.range);
     }
     return ranges;
+}
+
+/// The room that a thing takes together with its shadow, down to the height `ground`.
+Bounds withShadow(Bounds bounds, const Vec3& sunlight, float ground) {
+    const float length = std::max(bounds.max.y - ground, 0.0f) / std::max(-sunlight.y, 0.01f);
+    const Bounds thing = bounds;
+    bounds.include(thing.min + sunlight * length);
+    bounds.include(thing.max + sunlight * length);
+    bounds.min.y = std::min(thing.min.y, ground);
+    return bounds;
 }
 
 /// Null for a thing that casts no shadow.
@@ -66,7 +77,8 @@ CameraPass::CameraPass(Device& device, const Camera& camera, Mesh& screenQuad, u
 }
 
 void CameraPass::draw(Texture& target) {
-    std::vector<Item> items = collect(Frustum(m_view.viewProjection));
+    const Frustum view(m_view.viewProjection);
+    std::vector<Item> items = collect([&](const Bounds& bounds) { return view.touches(bounds); });
     std::erase_if(items, [](const Item& item) { return item.renderer->shadowCasting == ShadowCasting::ShadowsOnly; });
     if (m_camera.replacementShader) {
         std::erase_if(items, [](const Item& item) { return !isLit(*item.shader); });
@@ -80,17 +92,17 @@ void CameraPass::draw(Texture& target) {
     drawItems(items);
 }
 
-std::vector<CameraPass::Item> CameraPass::collect(const Frustum& frustum) const {
+std::vector<CameraPass::Item> CameraPass::collect(const std::function<bool(const Bounds&)>& matters) const {
     std::vector<Item> items;
     for (Renderer* renderer : Running<Renderer>::all()) {
         if (!(m_camera.layers & layerBit(renderer->node().layer()))) continue;
         if (!renderer->mesh || renderer->materials.empty()) continue;
-        if (const auto bounds = renderer->bounds(); bounds && !frustum.touches(*bounds)) continue;
+        if (const auto bounds = renderer->bounds(); bounds && !matters(*bounds)) continue;
         for (size_t i = 0; i < renderer->mesh->subMeshCount(); ++i) {
             const Material* material = renderer->materials[std::min(i, renderer->materials.size() - 1)].get();
             if (!material || !material->shader() || renderer->mesh->subMesh(i).indexCount == 0) continue;
             if (material->shader()->blend != Shader::Blend::Off && material->color().a <= 0.0f) continue;
-            for (const SubMesh& range : rangesInView(*renderer, i, frustum))
+            for (const SubMesh& range : rangesInView(*renderer, i, matters))
                 items.push_back({renderer, material, range, material->shader()});
         }
     }
@@ -199,7 +211,15 @@ void CameraPass::drawShadowMap(const std::vector<Item>& seen) {
         sunView;
 
     m_device.beginShadowPass(size);
-    for (Item& item : collect(Frustum(fromSun.viewProjection))) {
+    const Frustum lit(fromSun.viewProjection);
+    const Frustum view(m_view.viewProjection);
+    float ground = m_view.eye.y;
+    for (const Item& item : seen)
+        if (const auto bounds = item.renderer->bounds()) ground = std::min(ground, bounds->min.y);
+    const auto shadesView = [&](const Bounds& caster) {
+        return lit.touches(caster) && view.touches(withShadow(caster, sun->node().forward(), ground));
+    };
+    for (Item& item : collect(shadesView)) {
         item.shader = casterShader(*item.renderer, *item.material);
         if (item.shader) m_device.draw(fromSun, callFor(item));
     }

@@ -33,7 +33,7 @@ private:
     };
 
     /// What the camera's layers hold inside a frustum.
-    std::vector<Item> collect(const Frustum& frustum) const;
+    std::vector<Item> collect(const std::function<bool(const Bounds&)>& matters) const;
     void sortForDrawing(std::vector<Item>& items) const;
     DrawCall callFor(const Item& item);
     const LightSet& lightsOn(int layer);
