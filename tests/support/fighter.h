@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/driver.h"
+
+namespace brisel {
+class CNpc;
+}
+
+namespace brisel::test {
+
+/// Fights by touch as a careless player does: walks up to a monster and taps it, without guarding or dodging.
+class Fighter {
+public:
+    explicit Fighter(Driver& game) : m_game(game) {}
+
+    /// Attacks one monster until the condition holds.
+    void attackUntil(const Ref<CNpc>& monster, const Driver::Condition& done);
+    /// Beats the nearest monster, again and again, until the area is wiped out or the story takes over.
+    void clearArea();
+
+    /// Between blows the hero's wounds are made good, so that no fight is lost. This is their sum.
+    float damageTaken = 0.0f;
+
+private:
+    void attackOnce(const Ref<CNpc>& monster);
+    void wait();
+
+    Driver& m_game;
+};
+
+}  // namespace brisel::test
