@@ -78,7 +78,7 @@ void Pupil::learnToMove() {
     EXPECT_EQ(step(), CTLFirst::PractiseRun) << "a short run is not enough";
     m_game.runAlong({1, 0, 0}, 2 * Driver::SECOND);
 
-    for (const float side : {200.0f, -200.0f}) {
+    for (const float side : {-200.0f, 200.0f}) {
         read(CTLFirst::ReadAboutDodge, "dodge");
         reach(CTLFirst::AwaitDodge);
         m_game.flick(Driver::MIDDLE, {0, side});
