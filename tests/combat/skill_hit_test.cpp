@@ -112,6 +112,17 @@ TEST_F(Fight, AMissileEndsAtAWallAndOutlivesItsUser) {
     EXPECT_NEAR(missile->position().x - Arena::MIDDLE.x, 6.9f, 0.11f);
 }
 
+TEST_F(Fight, TheHookFindsAnAnchorNearItsLineAndPullsTheHeroThere) {
+    const Vec3 anchor(-14.0f, 0.0f, 14.0f);
+    for (const auto& [beside, pulls] : {std::pair(1.5f, true), std::pair(2.5f, false)}) {
+        Arena::place(hero(), anchor + Vec3(beside, 0.0f, -8.0f));
+        hero().battle().useSkill(SkillConst::HookSkill, hero().lookPosition(), 1.0f);
+        step(3 * SECOND);
+        EXPECT_EQ(distance(hero().position(), Arena::MIDDLE + anchor) < 2.0f, pulls) << beside;
+        EXPECT_FALSE(hero().hookskill()->isHooking() || hero().battle().isActive() || hero().isAir());
+    }
+}
+
 TEST_F(Fight, AHookThatRunsOutExactlyAtTheEndOfAFrameReturns) {
     use(hero(), skillOf({row(Bound::Hook, {60, 1, 0})}));
     hero().battle().setMotion(FiveCC("atkH0"), 1.0f, 0.0f, true);

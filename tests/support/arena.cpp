@@ -33,6 +33,7 @@ t_Room makeHall(const std::vector<Grid>& walls) {
     hall.cell(HALF, 0).type = CellCodes::GRID_TYPE_ENTRANCE;
     hall.cell(HALF, HALF + 3).type = CellCodes::GRID_TYPE_EVENT_POS;
     hall.cell(HALF, HALF + 3).param = {1};
+    hall.cell(1, LAST - 1).type = CellCodes::GRID_TYPE_ANCHOR;
     return hall;
 }
 

@@ -35,7 +35,7 @@ public:
     static constexpr Vec3 MIDDLE{CELLS + Grid::SIZE, 0.0f, CELLS + Grid::SIZE};
 
     /// Starts a new game and leaves the hero in the middle, facing north. The walls are given in cells from there.
-    /// The fixed position 1 lies three cells to the north.
+    /// The fixed position 1 lies three cells to the north, and a hook anchor stands in the north-west corner.
     explicit Arena(Driver& game, const std::vector<Grid>& walls = {});
 
     static void place(CChar& chr, Vec3 fromMiddle, int angle = 0);
