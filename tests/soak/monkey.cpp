@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/menu/win_menu.h"
 #include "screens/system/win_share.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "ui/window_mgr.h"
@@ -14,15 +15,34 @@ namespace {
 
 constexpr Rect WHOLE_SCREEN{0.0f, 0.0f, 750.0f, 1334.0f};
 
-void collectTouchable(const CWinContents* contents, std::vector<Vec2>& points) {
+using Controls = std::vector<const CWinCtrlBase*>;
+
+void collectTouchable(const CWinContents* contents, Controls& found) {
     if (!contents || !contents->isNeedToCheckHit()) return;
     for (int i = 0; i < contents->count(); ++i) {
         const CWinCtrlBase& ctrl = *contents->Item(i);
         if (ctrl.hide() || ctrl.disable()) continue;
-        if (!ctrl.nohit() && WHOLE_SCREEN.contains(Driver::centerOf(ctrl))) points.push_back(Driver::centerOf(ctrl));
-        if (ctrl.count() == 0) collectTouchable(ctrl.getContents(), points);
-        for (int item = 0; item < ctrl.count(); ++item) collectTouchable(ctrl.getContentsFromIndex(item), points);
+        if (!ctrl.nohit() && WHOLE_SCREEN.contains(Driver::centerOf(ctrl))) found.push_back(&ctrl);
+        if (ctrl.count() == 0) collectTouchable(ctrl.getContents(), found);
+        for (int item = 0; item < ctrl.count(); ++item) collectTouchable(ctrl.getContentsFromIndex(item), found);
     }
+}
+
+/// Those of the top window come first.
+Controls touchableControls() {
+    Controls found;
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
+        // Sharing draws the screen, which costs as much as a minute of play. Stray taps find it often enough.
+        if (!CWindowMgr::Instance()->isDisable(*window) && !dynamic_cast<const CWinShare*>(window))
+            collectTouchable(window->getContents(), found);
+    }
+    return found;
+}
+
+const CWinCtrlBase* wayOut() {
+    for (const CWinCtrlBase* ctrl : touchableControls())
+        if (ctrl->partId() == FiveCC("CLOS_") || ctrl->id() == CWinMenu::BUTTON_Back) return ctrl;
+    return nullptr;
 }
 
 bool heroObeys() {
@@ -40,13 +60,8 @@ Vec2 Monkey::anyPoint() {
 }
 
 Vec2 Monkey::anyControl() {
-    std::vector<Vec2> points;
-    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
-        // Sharing draws the screen, which costs as much as a minute of play. Stray taps find it often enough.
-        if (!CWindowMgr::Instance()->isDisable(*window) && !dynamic_cast<const CWinShare*>(window))
-            collectTouchable(window->getContents(), points);
-    }
-    return points.empty() ? anyPoint() : m_dice.oneOf(points);
+    const Controls controls = touchableControls();
+    return controls.empty() ? anyPoint() : Driver::centerOf(*m_dice.oneOf(controls));
 }
 
 void Monkey::twoFingers() {
@@ -98,6 +113,8 @@ void Monkey::touchSomethingShown() {
     } else if (lesson && lesson->FocusTarget() && m_dice.below(2)) {
         const Vec2 marked = Driver::centerOf(*lesson->FocusTarget());
         m_dice.below(2) ? m_game.tap(marked) : m_game.drag(anyControl(), marked, 8, 2);
+    } else if (wayOut() && m_dice.below(2)) {
+        m_game.tap(*wayOut());
     } else {
         m_game.tap(m_dice.below(4) ? anyControl() : Driver::MIDDLE);
     }
