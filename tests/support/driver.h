@@ -8,6 +8,7 @@
 
 #include "core/prelude.h"
 #include "engine/engine.h"
+#include "items/treasure_kinds.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -134,6 +135,24 @@ public:
     void talkTo(uint32_t npcId, Caller caller = Caller::current());
     /// Waits for a speech balloon, taps through its pages and answers them.
     std::vector<std::string> readBalloon(Caller caller = Caller::current());
+
+    // Dungeons and their objects.
+
+    /// The middle of a cell of a room of the current floor, counted from the top left wall as the content draws it.
+    static Vec3 roomCell(int area, int column, int row);
+    /// Walks into a passage and waits until the hero has arrived on its other side.
+    void cross(const Vec3& passage, Caller caller = Caller::current());
+    /// Walks into stairs, a door or an exit and waits for the hero in the next map.
+    void leaveBy(const Vec3& warp, Caller caller = Caller::current());
+    /// Walks into a chest, sees the show through and answers its message. A name keeps a screenshot of it.
+    std::string openChest(const Vec3& chest, const std::string& shot = "", Caller caller = Caller::current());
+    /// Waits for the message box, taps Ok and answers its text.
+    std::string readMessage(Caller caller = Caller::current());
+    /// Grabs the block in a cell from the side opposite to `side`, moves it by `cells` along that direction (backward
+    /// when negative) and lets go.
+    void moveBlock(const Vec3& block, int side, int cells, Caller caller = Caller::current());
+    /// Turns toward a direction and taps the tool, which takes the last slot of the bar if it has none.
+    void useTool(e_Treasure tool, const Vec3& direction, Caller caller = Caller::current());
 
     /// Change these before `start`.
     engine::EngineOptions options;

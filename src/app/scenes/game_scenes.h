@@ -21,6 +21,7 @@ void buildMainScene();
 void buildEventScene();
 void buildEndingScene();
 void buildWindowViewerScene();
+void buildParticleViewerScene();
 void buildEventSceneViewer();
 
 }  // namespace brisel

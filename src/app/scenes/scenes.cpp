@@ -27,6 +27,7 @@ constexpr SceneEntry SCENES[] = {
     {c_Scene::Ending, buildEndingScene},
     {"EventSceneViewer", buildEventSceneViewer, true},
     {"WindowViewer", buildWindowViewerScene, true},
+    {"ParticleViewer", buildParticleViewerScene, true},
     {"Test", buildTestScene, true},
 };
 // clang-format on

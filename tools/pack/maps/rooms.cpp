@@ -87,11 +87,7 @@ public:
     }
 
     void fill(t_Floor& floor) {
-        for (int y = 0; y < std::ssize(m_lines); y += 2) {
-            for (int x = 0; x < std::ssize(m_lines[y]); x += 2) {
-                if (mark({x, y}) != ' ') addRoom(floor, {x, y});
-            }
-        }
+        for (const Grid at : roomsInListedOrder()) addRoom(floor, at);
         floor.m_width = static_cast<uint16_t>(startOf(m_columns, INT16_MAX) + 1);
         floor.m_height = static_cast<uint16_t>(startOf(m_rows, INT16_MAX) + 1);
         if (std::max(floor.m_width, floor.m_height) > UINT8_MAX) m_source.fail("is too large");
@@ -117,6 +113,20 @@ private:
 
     char mark(Grid at) const {
         return at.y < std::ssize(m_lines) && at.x < std::ssize(m_lines[at.y]) ? m_lines[at.y][at.x] : ' ';
+    }
+
+    /// The order gives the rooms their area numbers, which must not change when the layout does.
+    std::vector<Grid> roomsInListedOrder() const {
+        std::vector<Grid> places;
+        for (int y = 0; y < std::ssize(m_lines); y += 2) {
+            for (int x = 0; x < std::ssize(m_lines[y]); x += 2) {
+                if (mark({x, y}) != ' ') places.emplace_back(x, y);
+            }
+        }
+        std::string listed;
+        for (const Source::Entry& room : m_source["rooms"].entries()) listed += room.key.text();
+        std::ranges::stable_sort(places, {}, [&](Grid at) { return listed.find(mark(at)); });
+        return places;
     }
 
     static int startOf(const Extents& extents, int place) {

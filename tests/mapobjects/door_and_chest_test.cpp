@@ -1,0 +1,189 @@
+#include "items/catalogue/item_src_mgr.h"
+#include "items/field/pop_disp.h"
+#include "items/inventory/item_data_one.h"
+#include "mapobjects/chests/reward_treasure.h"
+#include "mapobjects/chests/treasure_for_drop.h"
+#include "mapobjects/doors/change_area_block.h"
+#include "mapobjects/doors/locks.h"
+#include "mapobjects/object_test.h"
+#include "ui/message_box.h"
+
+namespace brisel::test {
+namespace {
+
+TEST_F(Objects, DoorsAnswerByTheirLocks) {
+    struct Case {
+        const char* door;
+        Params param;
+        int keys;
+        bool hasF2;
+        Answer answer;
+        int keysLeft;
+        bool setsF1;
+        bool accepts = true;
+    };
+    const Case cases[] = {
+        {"dor2", {2, F1}, 0, false, Answer::Stop, 0, false},
+        {"dor2", {2, F1}, 2, false, Answer::Through, 1, true},
+        {"dor2", {2, F2}, 2, true, Answer::Through, 2, false},
+        {"dor2", {2}, 2, false, Answer::Stop, 2, false, false},
+        {"dor3", {3, F1, F2}, 2, false, Answer::Sliding, 2, false},
+        {"dor3", {3, F1, F2}, 2, true, Answer::Through, 2, true},
+        {"dor3", {3, F2}, 2, true, Answer::Sliding, 2, false, false},
+        {"dor0", {0, F1, F2}, 2, true, Answer::Sliding, 2, false},
+        {"dor0", {0, F2}, 2, true, Answer::Through, 2, false},
+        {"dor5", {5, F1}, 2, true, Answer::Sliding, 2, false},
+        {"dor4", {4}, 0, false, Answer::Sliding, 0, false, false},
+        {"dor1", {1, 9}, 0, false, Answer::None, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        set(F1, false);
+        set(F2, test.hasF2);
+        own().setKeynum(test.keys);
+        auto& door = make<CDoor>(test.door, test.param, test.accepts);
+        EXPECT_EQ(touch(door, e_ObjectType::Bomb), Answer::None);
+        hero().setMoveType(e_MoveType::Knockback);
+        EXPECT_NE(touch(door), Answer::Through);
+        hero().setMoveType(e_MoveType::Stop);
+        EXPECT_EQ(touch(door), test.answer);
+        EXPECT_EQ(own().keynum(), test.keysLeft);
+        EXPECT_EQ(holds(F1), test.setsF1);
+        door.node().destroyNow();
+    }
+}
+
+TEST_F(Objects, DoorsMoveWithTheirLocksUntilASceneTakesThem) {
+    auto& door = make<CDoor>("dor0", {0, F1});
+    const auto leafHeight = [&] { return door.node().find("leaf")->position().y; };
+    set(F1);
+    step(2);
+    EXPECT_EQ(sounding(c_SE::DoorOpen), 1u);
+    step(2 * SECOND);
+    EXPECT_LT(leafHeight(), -2.0f);
+    set(F1, false);
+    step(SECOND / 2);
+    EXPECT_EQ(leafHeight(), 0.0f) << "the time that the open door stood still does not count";
+
+    door.setEventSceneOpen(true);
+    EXPECT_LT(leafHeight(), -2.0f);
+    step(5);
+    EXPECT_TRUE(door.isOpen());
+
+    auto& timed = make<CDoor>("dor4", {4, 1});
+    EXPECT_FALSE(timed.isOpen());
+    for (int visit = 0; visit < 2; ++visit) {
+        step(SECOND - 2);
+        EXPECT_TRUE(timed.isOpen());
+        step(4);
+        EXPECT_FALSE(timed.isOpen());
+        timed.onActive();
+    }
+}
+
+TEST_F(Objects, APassageLetsOnlyTheWalkingHeroThroughAnOpenDoor) {
+    constexpr uint16_t AREA_CLEARED = t_Flag::Kind_Local;
+    Node& node = copyOf("dor1");
+    auto& passage = node.addComponent<CChangeAreaBlock>();
+    passage.initialize(roomCell(0, 3, 0), Dir::South, node.component<IDoor>());
+    node.component<IDoor>()->initialize(0, t_Room::GRID_TYPE_CHANGE_AREA_DOOR, Dir::South, Params{1});
+    EXPECT_EQ(touch(passage, e_ObjectType::Missile), Answer::Stop);
+    EXPECT_EQ(touch(passage), Answer::Sliding);
+
+    ASSERT_TRUE(runAlong(engine::VEC3_FORWARD, SECOND, [&] {
+        if (!hero().isMove()) return false;
+        set(AREA_CLEARED, false);
+        EXPECT_EQ(touch(passage), Answer::Stop);
+        set(AREA_CLEARED);
+        EXPECT_EQ(touch(passage), Answer::None);
+        EXPECT_EQ(touch(passage), Answer::Through);
+        return true;
+    }));
+    EXPECT_NE(hero().area(), 0);
+
+    passage.setRefcnt(2);
+    passage.release();
+    EXPECT_FALSE(node.isExpired());
+    passage.release();
+    EXPECT_TRUE(node.isExpired());
+}
+
+TEST_F(Objects, AChestAppearsWithItsFlags) {
+    auto& chest = make<CTreasure>("trbx0", {0, 32, 250, F1, F2});
+    const auto& body = *chest.node().component<engine::Renderer>();
+    set(F1);
+    step();
+    EXPECT_FALSE(body.isEnabled());
+    EXPECT_EQ(touch(chest), Answer::None);
+    set(F2);
+    step(5);
+    EXPECT_TRUE(body.isEnabled());
+    EXPECT_EQ(sounding(c_SE::FindOut), 1u);
+}
+
+TEST_F(Objects, AChestWithBadParametersStaysShut) {
+    auto& plain = make<CTreasure>("trbx0", {0, 32}, false);
+    auto& reward = make<CRewardTreasure>("rwbx0", {0, 99, 99, F1}, false);
+    EXPECT_EQ(log.take("can't find reward!!:000_099_00099"), 1u);
+    step(2);
+    EXPECT_EQ(touch(plain), Answer::Sliding);
+    EXPECT_EQ(touch(reward), Answer::Sliding);
+    EXPECT_FALSE(holds(0) || holds(F1) || hero().blockInput());
+}
+
+TEST_F(Objects, AChestWithoutAModelIsStillOpened) {
+    // A model that does not exist, and a flag that the catalogue does not know.
+    for (const Params& param : {Params{0, 999, 8}, Params{0, 0, 190}}) {
+        auto& chest = make<CTreasure>("trbx0", param);
+        openChest(spot());
+        EXPECT_TRUE(holds(param[2]));
+        EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
+        EXPECT_EQ(touch(chest), Answer::Sliding);
+        chest.node().destroyNow();
+    }
+    log.take("005_001_00999");
+}
+
+TEST_F(Objects, AnEmptyRewardIsRefusedWithABoxThatOnlyItsButtonCloses) {
+    auto& chest = make<CRewardTreasure>("rwbx0", {0, 255 << 8, 0, F1});
+    EXPECT_EQ(touch(chest), Answer::Stop);
+    EXPECT_FALSE(chest.dlMBError(e_MessageBoxKind::Cancel, 0));
+    EXPECT_TRUE(hero().blockInput());
+    EXPECT_THAT(readMessage(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(hero().blockInput() || holds(F1));
+}
+
+TEST_F(Objects, ADropChestWaitsTwentySeconds) {
+    const auto drop = [](const Vec3& place) {
+        CPopDisp::Instance()->createDropItem(CItemDataOne::create(own().itembox().dcItemData().front()->isdo(), 2), place);
+        const Node* node = Node::findInScene("trbox");
+        return node ? node->component<CTreasure4Drop>() : nullptr;
+    };
+    const size_t items = own().itembox().dcItemData().size();
+    const CTreasure4Drop* chest = drop(spot() + 0.4f);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->position(), spot());
+    EXPECT_EQ(tintOf(*chest), (Color32{129, 255, 129, 255}));
+    drop(spot());
+    EXPECT_EQ(log.take("can't create drop treasure"), 1u);
+    step(19 * SECOND);
+    EXPECT_THAT(openChest(spot(), "drop_chest"), testing::HasSubstr(own().itembox().dcItemData().front()->isdo().name()));
+    EXPECT_EQ(own().itembox().dcItemData().size(), items + 1);
+    EXPECT_FALSE(chest->active());
+
+    EXPECT_EQ(drop(roomCell(0, 2, 4)), chest);
+    step(20 * SECOND - 5);
+    EXPECT_TRUE(chest->active());
+    step(10);
+    EXPECT_FALSE(chest->active());
+
+    // Clearing the field takes an untouched chest away without ending a pause that is not its own.
+    drop(roomCell(0, 2, 4));
+    CMap::Instance()->getArea()->setBlock(true);
+    CPopDisp::Instance()->clear();
+    EXPECT_FALSE(chest->active());
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
+}
+
+}  // namespace
+}  // namespace brisel::test

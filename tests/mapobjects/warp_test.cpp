@@ -1,0 +1,151 @@
+#include "characters/camera/follow_camera.h"
+#include "characters/monster/npc_status_src_mgr.h"
+#include "core/system/main_system.h"
+#include "engine/render/light.h"
+#include "mapobjects/object_test.h"
+#include "mapobjects/props/obj_flag_and_message.h"
+#include "mapobjects/warps/warp_event_pos.h"
+#include "mapobjects/warps/warp_flag_and_message.h"
+#include "mapobjects/warps/warp_gate.h"
+#include "screens/system/win_warp_gate_mb.h"
+
+namespace brisel::test {
+namespace {
+
+/// Gives a town record one talk, which applies until it has set `flag`.
+void addTalk(MulId town, e_NpcTalkKind kind, MulId event, uint16_t flag) {
+    t_NpcSrcDataHeader file;
+    t_NpcTown& record = file.m_aTown.emplace_back();
+    record.m_mId = town;
+    t_NpcTalk& talk = record.m_aTalk.emplace_back();
+    talk.m_kind = kind;
+    talk.m_idxFlags = {static_cast<uint16_t>(flag | t_Flag::Not)};
+    talk.m_idxSetFlag = flag;
+    talk.m_mEventID = event;
+    CWriteVariable writer;
+    file.write(writer);
+    CNpcStatusSrcMgr::Instance()->load(writer.copybuffer());
+}
+
+TEST_F(Objects, WarpsAimByTheirCellType) {
+    struct Case {
+        uint8_t type;
+        Params param;
+        uint32_t target;
+        const char* complaint = nullptr;
+    };
+    const Case cases[] = {
+        {t_Room::GRID_TYPE_DOWNSTAIRS, {}, MulId::Id(1, 2, 0xFFFE)},
+        {t_Room::GRID_TYPE_UPSTAIRS, {}, MulId::Id(1, 0, 0xFFFF)},
+        {t_Room::GRID_TYPE_DUNGEON, {0, 0, 0, 5}, MulId::Id(5, 0, 0xFFFE)},
+        {t_Room::GRID_TYPE_BUILDING, {0, 0, 0, 7}, MulId::Id(255, 50, 7)},
+        {t_Room::GRID_TYPE_EXIT_DUNGEON, {0}, MulId::Id(250, 6, 4)},
+        {t_Room::GRID_TYPE_WARP, {1, 0}, MulId::Id(250, 5, 3)},
+        {t_Room::GRID_TYPE_BUILDING, {0, 0}, 0},
+        {t_Room::GRID_TYPE_WARP, {1}, 0, "warp param is illegal:1"},
+        {t_Room::GRID_TYPE_FLOOR, {}, 0, "warp type error!!:1"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(make<CWarp>("wp1", test.param, test.target != 0, test.type).target(), test.target) << int{test.type};
+        if (test.complaint) {
+            EXPECT_EQ(log.take(test.complaint), 1u);
+        }
+    }
+}
+
+TEST_F(Objects, AWarpThatLeadsNowhereIsOnlyInTheWay) {
+    auto& lost = make<CWarp>("wp1", {1, 77}, true, t_Room::GRID_TYPE_WARP);
+    EXPECT_EQ(log.take("can't find warp out position:"), 1u);
+    make<CWarpEventPos>("wp2", {2, 77}, false);
+    EXPECT_EQ(log.take("can't find positon:"), 1u);
+    make<CWarpGate>("gate0", {0}, false);
+    runAlong(engine::VEC3_FORWARD, 2 * SECOND);
+    EXPECT_FALSE(hero().blockInput());
+    EXPECT_LT(hero().position().z, spot().z);
+    EXPECT_EQ(touch(lost, e_ObjectType::Missile), Answer::Stop);
+}
+
+TEST_F(Objects, AMarkerWarpShowsWithItsFlagAndMovesTheHeroWithinTheMap) {
+    const Vec3 marker = roomCell(0, 2, 4);
+    CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, 50, marker, Dir::East, 0);
+    auto& pad = make<CWarpEventPos>("wp2", {2, 50, F1});
+    walkTo(spot());
+    walkTo(roomCell(0, 3, 3));
+    set(F1);
+    pad.onActive();
+    walkToward(spot(), [] { return hero().blockInput(); });
+    runUntil([] { return !hero().blockInput(); });
+    EXPECT_EQ(hero().position(), marker);
+}
+
+TEST_F(Objects, TheFirstGateExplainsItselfAndALostDestinationGivesControlBack) {
+    constexpr uint16_t GATE = 181;
+    set(0x1006, false);
+    auto& gate = make<CWarpGate>("gate0", {0, GATE}, true, t_Room::GRID_TYPE_WARP_GATE);
+    step();
+    const Color32 asleep = tintOf(gate);
+    EXPECT_EQ(touch(gate), Answer::Stop);
+    EXPECT_EQ(gate.state(), CWarpGate::e_Gate::FirstOpen);
+    EXPECT_TRUE(holds(GATE) && holds(0x1006));
+    tap<CWinWarpGateMB>(CWinWarpGateMB::BUTTON_OK);
+    runUntil([] { return !hero().blockInput(); });
+    EXPECT_NE(tintOf(gate), asleep);
+
+    touch(gate);
+    EXPECT_EQ(gate.state(), CWarpGate::e_Gate::WarpSelect);
+    gate.setWarp(t_Room::GRID_TYPE_WARP_GATE, 199);
+    EXPECT_EQ(log.take("can't find warp out position:"), 1u);
+    EXPECT_FALSE(gate.warp());
+    runUntil([] { return !hero().blockInput(); }, 2 * SECOND);
+
+    touch(gate);
+    gate.setWarp(t_Room::GRID_TYPE_WARP_GATE, 180);
+    EXPECT_TRUE(gate.warp());
+    runUntil([] { return CMap::Instance()->id() == MulId(250, 5, 3) && isInField(); }, 6 * SECOND);
+}
+
+TEST_F(Objects, ATalkingDoorOpensOnceItsTalkNoLongerApplies) {
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(255, 50, 1), e_NpcTalkKind::Message, message, F1);
+    auto& door = make<CWarpFlagAndMessage>("bd1", {0, 0, 1, 1}, true, t_Room::GRID_TYPE_BUILDING);
+    EXPECT_EQ(touch(door, -engine::VEC3_FORWARD), Answer::Sliding);
+    const float daylight = CMap::Instance()->lightDay()->intensity;
+    EXPECT_EQ(touch(door), Answer::Stop);
+    step(SECOND);
+    EXPECT_EQ(CMap::Instance()->lightDay()->intensity, 0.0f);
+    readMessage();
+    EXPECT_TRUE(holds(F1));
+    EXPECT_EQ(CMap::Instance()->lightDay()->intensity, daylight);
+    leaveBy(spot());
+    EXPECT_EQ(CMap::Instance()->id(), MulId(255, 50, 1));
+}
+
+TEST_F(Objects, AStatueNeverLeavesTheHeroFrozen) {
+    uint16_t town = 900;
+    for (const e_NpcTalkKind kind : {e_NpcTalkKind::Shop, e_NpcTalkKind::Event}) {
+        addTalk(++town, kind, MulId(99, 0, 0), F1);
+        auto& statue = make<CObjFlagAndMessage>("stat10", {10, 0, town}, true, t_Room::GRID_TYPE_STATUE0);
+        EXPECT_EQ(touch(statue), Answer::Stop);
+        step(SECOND);
+        EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block() || holds(F1));
+    }
+    EXPECT_EQ(log.take("not support:Shop"), 1u);
+    log.take("099_000_00000");
+}
+
+TEST_F(Objects, ACameraMoveRewoundQuicklyStillTakesItsFullTime) {
+    CFollowCamera& camera = *hero().camera();
+    camera.set({}, {50.0f, 350.0f}, 0.0f, 15.0f);
+    CCameraAnimation move(&camera, 1.0f, Vec3(2.0f, 0.0f, 0.0f), {30.0f, 30.0f}, 5.0f, false, {});
+    for (int frame = 0; frame < 30; ++frame) EXPECT_FALSE(move.update());
+    EXPECT_NEAR(camera.target().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(engine::deltaAngle(camera.rotationCamera().y, 10.0f), 0.0f, 0.01f);
+    while (!move.update()) continue;
+    EXPECT_EQ(camera.distance(), 5.0f);
+
+    for (int frame = 0; frame < 31; ++frame) EXPECT_FALSE(move.rewind(0.5f));
+    EXPECT_EQ(camera.distance(), 15.0f);
+}
+
+}  // namespace
+}  // namespace brisel::test

@@ -1,0 +1,83 @@
+#include "characters/player/player.h"
+#include "combat/battle.h"
+#include "core/maths/dir.h"
+#include "core/save/own_data.h"
+#include "core/system/main_system.h"
+#include "map/generator/map_generator.h"
+#include "map/map.h"
+#include "screens/hud/win_short_cut.h"
+#include "support/driver.h"
+#include "ui/message_box.h"
+#include "ui/window_mgr.h"
+
+namespace brisel::test {
+
+Vec3 Driver::roomCell(int area, int column, int row) {
+    const GridRect& floor = CMap::Instance()->generator()->rooms().at(static_cast<size_t>(area)).m_rect;
+    return Grid(floor.m_lx - 1 + column, floor.m_hy + 1 - row).position();
+}
+
+void Driver::cross(const Vec3& passage, Caller caller) {
+    const auto isCrossing = [] { return CMap::Instance()->isChangeArea(); };
+    walkToward(passage, isCrossing, caller);
+    runUntil([&] { return !isCrossing(); }, 5 * SECOND, caller);
+}
+
+void Driver::leaveBy(const Vec3& warp, Caller caller) {
+    const auto isHeld = [] { return hero().blockInput(); };
+    const auto isLeaving = [] { return CMainSystem::Instance()->isWarp(); };
+    walkToward(warp, isHeld, caller);
+    runUntil(isLeaving, 5 * SECOND, caller);
+    runUntil(isInField, 20 * SECOND, caller);
+}
+
+std::string Driver::openChest(const Vec3& chest, const std::string& shot, Caller caller) {
+    const auto isHeld = [] { return hero().blockInput(); };
+    walkToward(chest, isHeld, caller);
+    window<CMessageBox>(caller);
+    if (!shot.empty()) screenshot(shot);
+    std::string message = readMessage(caller);
+    step(SECOND / 2);
+    return message;
+}
+
+std::string Driver::readMessage(Caller caller) {
+    std::string text = window<CMessageBox>(caller).caption();
+    tap<CMessageBox>(CMessageBox::BUTTON_OK, caller);
+    runUntil([] { return !findWindow<CMessageBox>(); }, 5 * SECOND, caller);
+    return text;
+}
+
+void Driver::moveBlock(const Vec3& block, int side, int cells, Caller caller) {
+    constexpr float HOLDING_DISTANCE = 1.75f;
+    const Vec3 ahead = Dir::delta[side];
+    walkTo(block - ahead * Grid::SIZE, 0.15f, caller);
+
+    // The stick is let go as soon as the last step has begun, since holding it would start another.
+    const Vec3 way = cells < 0 ? -ahead : ahead;
+    const float lastStep = Grid::SIZE * static_cast<float>(std::abs(cells) - 1) + 0.1f;
+    const auto direction = [&] { return hero().blockInput() ? way : ahead; };
+    const auto isInLastStep = [&] {
+        return hero().blockInput() && dot(hero().position() + ahead * HOLDING_DISTANCE - block, way) > lastStep;
+    };
+    if (!steer(direction, isInLastStep, (2 + 2 * std::abs(cells)) * SECOND)) giveUp("the block does not move", caller);
+    step(3 * SECOND / 2);
+    runAlong(Dir::delta[(side + 1) % Dir::Num], SECOND, [] { return !hero().blockInput(); });
+}
+
+void Driver::useTool(e_Treasure tool, const Vec3& direction, Caller caller) {
+    constexpr uint32_t SLOTS[] = {CWinShortCut::RENDERICON_ShortCut0, CWinShortCut::RENDERICON_ShortCut1,
+                                  CWinShortCut::RENDERICON_ShortCut2, CWinShortCut::RENDERICON_ShortCut3,
+                                  CWinShortCut::RENDERICON_ShortCut4};
+    COwnData& own = *COwnData::Instance();
+    int slot = 0;
+    while (slot < CWinShortCut::nShortCut - 1 && own.getShortCutInfo(slot).m_eTreasure != tool) ++slot;
+    own.setShortCutInfo(t_ShortCutInfo(tool), slot);
+    window<CWinShortCut>(caller).refresh();
+
+    runAlong(direction, 2);
+    runUntil([] { return !hero().isNoOperation() && !hero().battle().isActive(); }, 5 * SECOND, caller);
+    tap<CWinShortCut>(SLOTS[slot], caller);
+}
+
+}  // namespace brisel::test
