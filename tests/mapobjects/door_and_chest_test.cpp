@@ -6,6 +6,7 @@
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/doors/locks.h"
 #include "mapobjects/object_test.h"
+#include "support/pictures.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -125,6 +126,7 @@ TEST_F(Objects, AChestWithBadParametersStaysShut) {
     auto& plain = make<CTreasure>("trbx0", {0, 32}, false);
     auto& reward = make<CRewardTreasure>("rwbx0", {0, 99, 99, F1}, false);
     EXPECT_EQ(log.take("can't find reward!!:000_099_00099"), 1u);
+    log.take("can't find reward:");
     step(2);
     EXPECT_EQ(touch(plain), Answer::Sliding);
     EXPECT_EQ(touch(reward), Answer::Sliding);
@@ -142,6 +144,22 @@ TEST_F(Objects, AChestWithoutAModelIsStillOpened) {
         chest.node().destroyNow();
     }
     log.take("005_001_00999");
+}
+
+TEST_F(Objects, WhateverIsFoundIsHeldOverTheHerosHead) {
+    constexpr uint16_t GIFTS = 2;
+    for (const uint16_t gift : {10, 11, 12, 13}) {  // a shield, a hat, a sword and armour
+        set(F1, false);
+        auto& chest = make<CRewardTreasure>("rwbx0", {0, GIFTS, gift, F1});
+        walkToward(spot(), [] { return hero().blockInput(); });
+        window<CMessageBox>();
+        const engine::Image shown = screenshot(fmt::format("chest_gift_{}", gift));
+        Node::findInScene("treasure")->setActive(false);
+        EXPECT_GT(differingPixels(shown, engine().screenshot()), 3000) << gift;
+        readMessage();
+        step(SECOND);
+        chest.node().destroyNow();
+    }
 }
 
 TEST_F(Objects, AnEmptyRewardIsRefusedWithABoxThatOnlyItsButtonCloses) {

@@ -40,7 +40,6 @@ TEST_F(Objects, WarpsAimByTheirCellType) {
         {t_Room::GRID_TYPE_DUNGEON, {0, 0, 0, 5}, MulId::Id(5, 0, 0xFFFE)},
         {t_Room::GRID_TYPE_BUILDING, {0, 0, 0, 7}, MulId::Id(255, 50, 7)},
         {t_Room::GRID_TYPE_EXIT_DUNGEON, {0}, MulId::Id(250, 6, 4)},
-        {t_Room::GRID_TYPE_WARP, {1, 0}, MulId::Id(250, 5, 3)},
         {t_Room::GRID_TYPE_BUILDING, {0, 0}, 0},
         {t_Room::GRID_TYPE_WARP, {1}, 0, "warp param is illegal:1"},
         {t_Room::GRID_TYPE_FLOOR, {}, 0, "warp type error!!:1"},

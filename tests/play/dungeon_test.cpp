@@ -21,6 +21,7 @@
 #include "resources/sound/sound_effect_mgr.h"
 #include "support/play.h"
 #include "ui/message_box.h"
+#include "ui/window_mgr.h"
 
 namespace brisel::test {
 namespace dungeon {
@@ -269,7 +270,7 @@ TEST_F(Play, Tools) {
     walkTo(roomCell(CANDLE_ROOM, 2, 5));
     useTool(e_Treasure::Candle, -EAST);
     awaitFlag(EAST_CANDLE);
-    walkTo(roomCell(CANDLE_ROOM, 6, 4), 0.15f);
+    walkTo(roomCell(CANDLE_ROOM, 6, 5), 0.15f);
     useTool(e_Treasure::Bow, NORTH);
     awaitFlag(CRYSTAL);
     screenshot("tools_crystal");
@@ -322,13 +323,17 @@ TEST_F(Play, Tools) {
 
 void descend(Driver& game) {
     const uint8_t level = map().level();
-    game.hero().setInvincible(600.0f);
-    game.walkToward(cellOfType(t_Room::GRID_TYPE_DOWNSTAIRS), [&] {
-        EXPECT_GE(game.hero().position().y, -0.01f);
-        if (!map().isChangeArea()) strikeMonsters();
-        return CMainSystem::Instance()->isWarp();
-    });
-    game.runUntil(Driver::isInField);
+    const Vec3 stairs = cellOfType(t_Room::GRID_TYPE_DOWNSTAIRS);
+    const auto hasLeftArea = [&] {
+        EXPECT_FALSE(game.hero().isDrop());
+        if (!game.hero().blockInput()) strikeMonsters();
+        if (CMessageBox* loot = findWindow<CMessageBox>(); Driver::takesTouches(loot)) loot->onClick(*loot->find(CMessageBox::BUTTON_OK));
+        return map().isChangeArea() || CMainSystem::Instance()->isWarp();
+    };
+    for (int areas = 0; areas < 30 && map().level() == level; ++areas) {
+        game.walkToward(Driver::nextPassage(stairs).value_or(stairs), hasLeftArea);
+        game.runUntil([] { return !map().isChangeArea() && Driver::isInField(); });
+    }
     EXPECT_EQ(map().level(), level + 1);
 }
 

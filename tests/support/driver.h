@@ -140,6 +140,8 @@ public:
 
     /// The middle of a cell of a room of the current floor, counted from the top left wall as the content draws it.
     static Vec3 roomCell(int area, int column, int row);
+    /// The first passage on the shortest way to a place, holes and locks aside; none when it is in this area.
+    static std::optional<Vec3> nextPassage(const Vec3& goal);
     /// Walks into a passage and waits until the hero has arrived on its other side.
     void cross(const Vec3& passage, Caller caller = Caller::current());
     /// Walks into stairs, a door or an exit and waits for the hero in the next map.

@@ -1,3 +1,6 @@
+#include <deque>
+#include <set>
+
 #include "characters/player/player.h"
 #include "combat/battle.h"
 #include "core/maths/dir.h"
@@ -11,6 +14,23 @@
 #include "ui/window_mgr.h"
 
 namespace brisel::test {
+
+std::optional<Vec3> Driver::nextPassage(const Vec3& goal) {
+    // A search outward from the goal, in which each cell remembers the last passage on the way to it.
+    const CMap& map = *CMap::Instance();
+    std::deque<std::pair<Grid, std::optional<Vec3>>> open{{Grid(goal), std::nullopt}};
+    std::set<std::pair<int, int>> seen;
+    for (; !open.empty() && open.front().first != Grid(hero().position()); open.pop_front()) {
+        for (int dir = 0; dir < Dir::Num; ++dir) {
+            const Grid next(open.front().first.x + Dir::dx[dir], open.front().first.y + Dir::dy[dir]);
+            const uint8_t type = map.Item(next.x, next.y).m_type;
+            if (type == t_Room::GRID_TYPE_NONE || type >= t_Room::GRID_TYPE_CANNOT_ENTER) continue;
+            const bool isPassage = type == t_Room::GRID_TYPE_CHANGE_AREA || type == t_Room::GRID_TYPE_CHANGE_AREA_DOOR;
+            if (seen.emplace(next.x, next.y).second) open.emplace_back(next, isPassage ? next.position() : open.front().second);
+        }
+    }
+    return open.empty() ? std::nullopt : open.front().second;
+}
 
 Vec3 Driver::roomCell(int area, int column, int row) {
     const GridRect& floor = CMap::Instance()->generator()->rooms().at(static_cast<size_t>(area)).m_rect;
@@ -75,7 +95,8 @@ void Driver::useTool(e_Treasure tool, const Vec3& direction, Caller caller) {
     own.setShortCutInfo(t_ShortCutInfo(tool), slot);
     window<CWinShortCut>(caller).refresh();
 
-    runAlong(direction, 2);
+    const auto isFacing = [&] { return engine::angleBetween(Angle::LookVector(hero().angle()), direction) < 2.0f; };
+    runAlong(direction, SECOND / 2, isFacing);
     runUntil([] { return !hero().isNoOperation() && !hero().battle().isActive(); }, 5 * SECOND, caller);
     tap<CWinShortCut>(SLOTS[slot], caller);
 }

@@ -5,8 +5,10 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "core/config/layers.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "map/map.h"
+#include "mapobjects/props/obj_flag_and_message.h"
 
 namespace brisel::test {
 namespace {
@@ -74,8 +76,10 @@ private:
                               grid.m_type != CellCodes::GRID_TYPE_WARPOUT;
         if (leadsOut) return EXIT_COST;
         const Vec3 body = cell.getPosition(groundOf(cell).value_or(0.0f) + 0.7f);
+        const auto talks = [](engine::Collider* found) { return found->node().component<CObjFlagAndMessage>(); };
         const bool isTaken =
             engine::physics::checkSphere(body, 0.6f, e_Layer::Object) ||
+            std::ranges::any_of(engine::physics::overlapSphere(body, 0.6f, e_Layer::EnterableObject), talks) ||
             std::ranges::any_of(CCharMgr::Instance()->chars(), [&](const auto& entry) {
                 return entry.second->type() == e_ObjectType::Town && Grid(entry.second->position()) == cell;
             });

@@ -3,6 +3,8 @@
 #include "core/maths/dir.h"
 #include "core/system/main.h"
 #include "engine/animation/animator.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "mapobjects/chests/treasure.h"
 #include "resources/models/mesh_resource.h"
 #include "resources/sound/sound_effect_mgr.h"
@@ -18,6 +20,28 @@ constexpr FiveCC PICK_UP_MOTION{"pikup"};
 constexpr float FANFARE_VOLUME = 1.5f;
 constexpr float HELD_HEIGHT = 1.5f;
 constexpr float SPIN_DEGREES_PER_SECOND = 180.0f;
+/// From the point that is held up to the top of the player's head.
+constexpr float HEAD_CLEARANCE = 0.6f;
+
+/// Puts a model on a new node so that it stands over the player's head, wherever its own origin is: at a weapon's grip,
+/// or between the feet for a hat.
+Node& mountOverhead(Node& model) {
+    std::optional<engine::Bounds> extent;
+    for (const auto* renderer : model.componentsInTree<engine::Renderer>()) {
+        if (!renderer->mesh || !renderer->mesh->bounds()) continue;
+        const engine::Bounds part = renderer->mesh->bounds()->transformed(renderer->node().localToWorld());
+        if (!extent) extent = part;
+        extent->include(part.min);
+        extent->include(part.max);
+    }
+    Node& mount = Node::create("treasure");
+    model.setParent(&mount);
+    if (extent) {
+        const Vec3 foot(extent->center().x, extent->min.y, extent->center().z);
+        model.setLocalPosition(model.localPosition() - foot + Vec3(0.0f, HEAD_CLEARANCE, 0.0f));
+    }
+    return mount;
+}
 
 }  // namespace
 
@@ -73,8 +97,10 @@ void CTreasure::lift(CPlayer& player) {
 
     player.shape()->setHideWeapon(true);
     player.shape()->setMotion(PICK_UP_MOTION, 1.0f, TABLE_CROSS_FADE, true);
-    m_goTreasure = m_mrTreasure ? instantiateMesh(*m_mrTreasure) : nullptr;
-    if (m_goTreasure) m_goTreasure->setLocalPosition(m_posSrcTreasure);
+    if (Node* model = m_mrTreasure ? instantiateMesh(*m_mrTreasure) : nullptr) {
+        m_goTreasure = &mountOverhead(*model);
+        m_goTreasure->setLocalPosition(m_posSrcTreasure);
+    }
     m_look.lookAt(m_goTreasure ? m_goTreasure.get() : player.transform(), TREASURE_VIEW, m_dir);
     m_state = e_Step::Rise;
 }
