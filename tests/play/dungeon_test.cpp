@@ -10,6 +10,7 @@
 #include "map/area/area_mesh.h"
 #include "map/generator/map_generator.h"
 #include "map/map.h"
+#include "mapobjects/blocks/movable_block.h"
 #include "mapobjects/chests/treasure.h"
 #include "mapobjects/doors/locks.h"
 #include "mapobjects/floors/bridges.h"
@@ -17,7 +18,6 @@
 #include "mapobjects/props/tool_targets.h"
 #include "mapobjects/switches/color_sign.h"
 #include "mapobjects/warps/warp.h"
-#include "mapobjects/blocks/movable_block.h"
 #include "resources/sound/sound_effect_mgr.h"
 #include "support/play.h"
 #include "ui/message_box.h"
@@ -324,14 +324,14 @@ TEST_F(Play, Tools) {
 void descend(Driver& game) {
     const uint8_t level = map().level();
     const Vec3 stairs = cellOfType(t_Room::GRID_TYPE_DOWNSTAIRS);
-    const auto hasLeftArea = [&] {
+    const auto isInterrupted = [&] {
         EXPECT_FALSE(game.hero().isDrop());
         if (!game.hero().blockInput()) strikeMonsters();
-        if (CMessageBox* loot = findWindow<CMessageBox>(); Driver::takesTouches(loot)) loot->onClick(*loot->find(CMessageBox::BUTTON_OK));
-        return map().isChangeArea() || CMainSystem::Instance()->isWarp();
+        return map().isChangeArea() || CMainSystem::Instance()->isWarp() || findWindow<CMessageBox>();
     };
     for (int areas = 0; areas < 30 && map().level() == level; ++areas) {
-        game.walkToward(Driver::nextPassage(stairs).value_or(stairs), hasLeftArea);
+        game.walkToward(Driver::nextPassage(stairs).value_or(stairs), isInterrupted);
+        if (findWindow<CMessageBox>()) game.readMessage();  // a monster's chest was in the way
         game.runUntil([] { return !map().isChangeArea() && Driver::isInField(); });
     }
     EXPECT_EQ(map().level(), level + 1);
@@ -349,7 +349,8 @@ TEST_F(Play, RandomDungeon) {
 
         strikeMonsters();
         cross(findCell([](const t_Grid& cell) {
-                  return cell.m_type == t_Room::GRID_TYPE_CHANGE_AREA && cell.isArea(static_cast<uint8_t>(map().area()));
+                  return cell.m_type == t_Room::GRID_TYPE_CHANGE_AREA &&
+                         cell.isArea(static_cast<uint8_t>(map().area()));
               }).value());
         const MulId area = map().id();
         const Vec3 place = hero().position();

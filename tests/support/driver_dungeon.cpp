@@ -26,7 +26,8 @@ std::optional<Vec3> Driver::nextPassage(const Vec3& goal) {
             const uint8_t type = map.Item(next.x, next.y).m_type;
             if (type == t_Room::GRID_TYPE_NONE || type >= t_Room::GRID_TYPE_CANNOT_ENTER) continue;
             const bool isPassage = type == t_Room::GRID_TYPE_CHANGE_AREA || type == t_Room::GRID_TYPE_CHANGE_AREA_DOOR;
-            if (seen.emplace(next.x, next.y).second) open.emplace_back(next, isPassage ? next.position() : open.front().second);
+            if (seen.emplace(next.x, next.y).second)
+                open.emplace_back(next, isPassage ? next.position() : open.front().second);
         }
     }
     return open.empty() ? std::nullopt : open.front().second;
@@ -95,7 +96,7 @@ void Driver::useTool(e_Treasure tool, const Vec3& direction, Caller caller) {
     own.setShortCutInfo(t_ShortCutInfo(tool), slot);
     window<CWinShortCut>(caller).refresh();
 
-    const auto isFacing = [&] { return engine::angleBetween(Angle::LookVector(hero().angle()), direction) < 2.0f; };
+    const auto isFacing = [&] { return engine::angleBetween(hero().transform()->forward(), direction) < 2.0f; };
     runAlong(direction, SECOND / 2, isFacing);
     runUntil([] { return !hero().isNoOperation() && !hero().battle().isActive(); }, 5 * SECOND, caller);
     tap<CWinShortCut>(SLOTS[slot], caller);

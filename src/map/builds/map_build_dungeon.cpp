@@ -23,6 +23,17 @@ void forEachAreaCell(const CellArray& cells, Visit visit) {
     }
 }
 
+/// Monsters appear two cells inside an area's rectangle, where a road that bends along its edges has only walls.
+bool hasFloorToSpawnOn(const CellArray& cells, const GridRect& rect) {
+    constexpr int MARGIN = LEAST_SPAWN_SIZE / 2;
+    for (int y = rect.m_ly + MARGIN; y <= rect.m_hy - MARGIN; ++y) {
+        for (int x = rect.m_lx + MARGIN; x <= rect.m_hx - MARGIN; ++x) {
+            if (cells.get(x, y).m_type == CellCodes::GRID_TYPE_FLOOR) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int CMap::create(uint8_t noDungeon, uint8_t level) {
@@ -116,6 +127,7 @@ const t_PopData* CMap::dungeonPopData(int area, const t_Floor* fixed) {
     }
 
     const GridRect& rect = m_dgAreaMesh[area]->gridRect();
+    if (isRoad && !hasFloorToSpawnOn(*m_grids, rect)) return findPopData(t_PopData::DEFAULT_ID);
     if (pop && rect.width() >= LEAST_SPAWN_SIZE && rect.height() >= LEAST_SPAWN_SIZE) return pop;
     if (!isRoad) log::error("this room is too narrow!:{}({},{})", area, rect.width(), rect.height());
     return findPopData(t_PopData::DEFAULT_ID);
