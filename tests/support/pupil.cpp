@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/player/player.h"
-#include "characters/task/char_mgr.h"
-#include "combat/skill_data.h"
 #include "screens/equipment/win_equip_set.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_inventory.h"
@@ -16,6 +13,7 @@
 #include "story/tutorial/tl_use_item.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
+#include "support/fighter.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -100,7 +98,16 @@ void Pupil::learnToFight() {
     m_game.step(Driver::SECOND / 2);
     if (step() == CTLFirst::AwaitLock) m_game.tap<CWinMain>(CWinMain::BUTTON_Lock);
     reach(CTLFirst::Fight, "fight");
-    for (int blow = 0; blow < 300 && step() == CTLFirst::Fight; ++blow) strikeNearestFoe();
+    Fighter(m_game).clearArea();
+}
+
+void Pupil::takeShield() {
+    const Vec3 chest = Driver::blockCell(MulId(250, 6, 3), 4, 6);
+    const auto isAnnounced = [] { return findWindow<CMessageBox>() != nullptr; };
+    m_game.runUntil(Driver::isInField);
+    m_game.walkTo(chest - Vec3(0, 0, 3));
+    m_game.runAlong({0, 0, 1}, 10 * Driver::SECOND, isAnnounced);
+    m_game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
 }
 
 void Pupil::learnEquipment() {
@@ -136,16 +143,6 @@ void Pupil::learnTools() {
 CWinCtrlBase* Pupil::findFirstSet() {
     const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
     return list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0);
-}
-
-void Pupil::strikeNearestFoe() {
-    const CPlayer& hero = Driver::hero();
-    const Ref<CChar> foe = CCharMgr::Instance()->searchNearTarget(hero, e_TargetType::Enemy);
-    const auto isInReach = [&] { return !foe || glm::distance(foe->position(), hero.position()) < 2.0f; };
-    if (!isInReach()) m_game.runAlong(foe->position() - hero.position(), Driver::SECOND / 2, isInReach);
-    m_game.step(2);
-    m_game.tap(Vec2(375, 300));
-    m_game.step(12);
 }
 
 }  // namespace brisel::test

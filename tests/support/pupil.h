@@ -23,12 +23,13 @@ public:
     std::string watchScene(const std::string& name = "");
     void learnToMove();
     void learnToFight();
+    /// Opens the chest that the smith leaves in the meadow, which starts the lesson on equipment.
+    void takeShield();
     void learnEquipment();
     void learnTools();
 
 private:
     static CWinCtrlBase* findFirstSet();
-    void strikeNearestFoe();
 
     Driver& m_game;
 };
