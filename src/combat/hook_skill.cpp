@@ -21,6 +21,13 @@ void CHookSkill::created() {
     Node& tool = node().parent() ? *node().parent() : node();
     m_transform = tool.find("chain");
     if (m_transform) m_localPosition = m_transform->localPosition();
+    m_rope = tool.find("rope");
+}
+
+void CHookSkill::lateTick() {
+    if (!m_rope || !m_transform) return;
+    m_rope->lookAt(m_transform->position());
+    m_rope->setLocalScale({1.0f, 1.0f, distance(m_rope->localPosition(), m_transform->localPosition())});
 }
 
 void CHookSkill::initialize(CChar* chr) {

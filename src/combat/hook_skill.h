@@ -40,6 +40,7 @@ public:
 
     void created() override;
     void tick() override;
+    void lateTick() override;
     void deactivated() override;
 
 private:
@@ -51,6 +52,7 @@ private:
     e_State m_eState = e_State::None;
     e_HookResult m_resHook = e_HookResult::None;
     Ref<Node> m_transform;  ///< The head.
+    Ref<Node> m_rope;  ///< One unit long; it is stretched from the tool to the head.
     Ref<Node> m_trTgt;
     Vec3 m_localPosition{0.0f};
     Vec3 m_oldPosition{0.0f};

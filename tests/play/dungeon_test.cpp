@@ -287,6 +287,9 @@ TEST_F(Play, Tools) {
     walkTo(roomCell(CHASM, 2, 3));
     runUntil([&] { return hero().hp() < health; }, 5 * SECOND);
     screenshot("tools_trap");
+    walkTo(roomCell(CHASM, 4, 6), 0.15f);
+    useTool(e_Treasure::Hook, -NORTH);
+    runUntil([] { return hero().position().z < roomCell(CHASM, 4, 10).z && !hero().isDrop(); }, 3 * SECOND);
 
     jumpTo(*this, VAULT, 3, 7);
     openChest(roomCell(VAULT, 2, 5), "dungeon_hammer");

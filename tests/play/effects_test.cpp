@@ -1,8 +1,10 @@
 #include "characters/model/animation_event.h"
 #include "characters/model/char_shape.h"
 #include "characters/player/player.h"
+#include "core/config/layers.h"
 #include "effects/cube/cube_particle_mgr.h"
 #include "effects/effect_mgr.h"
+#include "effects/model/model_effect_mgr.h"
 #include "effects/particle/particle_effect_mgr.h"
 #include "effects/particle/particle_emitter.h"
 #include "engine/platform/screen.h"
@@ -97,6 +99,29 @@ TEST_F(Play, Effects) {
     const size_t warmNodes = engine::nodeCount();
     playAtPositions(*this, 1000);
     EXPECT_LE(engine::nodeCount(), warmNodes + 8) << "lives vary, so the busiest moment may come later";
+}
+
+TEST_F(Play, AMissingEffectModelSparesTheOthers) {
+    constexpr MulId LOST{8, 0, 1};
+    constexpr MulId KEY{8, 0, 2};
+    newGame();
+    t_ModelEffectHeader table;
+    for (const auto& [id, mesh] : {std::pair{LOST, MulId(5, 1, 999)}, {KEY, MulId(5, 1, 1)}}) {
+        t_ModelEffect& record = table.m_aModelEffect.emplace_back();
+        record.m_mId = id;
+        record.m_mMesh = mesh;
+    }
+    CWriteVariable writer;
+    table.write(writer);
+    CModelEffectMgr& models = *CModelEffectMgr::Instance();
+    models.load(writer.copybuffer());
+    models.startLoading();
+    runUntil([&] { return !models.isLoading(); });
+
+    EXPECT_EQ(log.take("can't find effect mesh:005_001_00999"), 1u);
+    log.take("005_001_00999");
+    EXPECT_EQ(models.reference(LOST)->play(Vec3(), e_AttributeKind::None), nullptr);
+    EXPECT_EQ(models.reference(KEY)->play(Vec3(), e_AttributeKind::None)->node().layer(), e_LayerId::Object);
 }
 
 TEST_F(Play, ParticleViewer) {
