@@ -100,19 +100,6 @@ void give(std::initializer_list<e_TreasureId> treasures) {
     own().calcTreasureLevel(true);
 }
 
-std::optional<Vec3> findCell(const std::function<bool(const t_Grid&)>& matches) {
-    for (int y = map().originy(); y < map().originy() + map().height(); ++y) {
-        for (int x = map().originx(); x < map().originx() + map().width(); ++x) {
-            if (matches(map().Item(x, y))) return Grid(x, y).position();
-        }
-    }
-    return std::nullopt;
-}
-
-Vec3 cellOfType(uint8_t type) {
-    return findCell([type](const t_Grid& cell) { return cell.m_type == type; }).value();
-}
-
 TEST_F(Play, KeyAndDoor) {
     newGame();
     for (const int bush : {200, 201, 202}) own().setFlag(gimmick(bush));
@@ -326,7 +313,7 @@ TEST_F(Play, Tools) {
 
 void descend(Driver& game) {
     const uint8_t level = map().level();
-    const Vec3 stairs = cellOfType(t_Room::GRID_TYPE_DOWNSTAIRS);
+    const Vec3 stairs = Driver::cellOfType(t_Room::GRID_TYPE_DOWNSTAIRS);
     const auto isInterrupted = [&] {
         EXPECT_FALSE(game.hero().isDrop());
         if (!game.hero().blockInput()) strikeMonsters();

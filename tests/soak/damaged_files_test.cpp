@@ -164,7 +164,6 @@ TEST_P(Soak, TheGameSurvivesADamagedAsset) {
     const TempFolder content;
     fs::copy(inBuild("content"), content.path(), fs::copy_options::recursive);
     options.contentFolder = content.path();
-    keepsPictureOfFailure = false;
     std::vector<std::string> packages = {content / engine::BUILT_IN_PACKAGE};
     for (const FileKind& kind : fileKinds()) packages.push_back(packageFolder(content.path()) + kind.package);
 
@@ -187,7 +186,6 @@ TEST_P(Soak, TheGameSurvivesADamagedAsset) {
 }
 
 TEST_P(Soak, TheGameSurvivesDamagedSavesAndSettings) {
-    keepsPictureOfFailure = false;
     newGame();
     warp(MulId(2, 0, 0xFFFE));
     const std::string savePath = COwnData::Instance()->saveFilePath();

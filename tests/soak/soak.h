@@ -51,7 +51,10 @@ private:
 /// A game that draws nothing. The parameter is the number of the share.
 class Soak : public Play, public testing::WithParamInterface<int> {
 protected:
-    Soak() { options.display = engine::Display::None; }
+    Soak() {
+        options.display = engine::Display::None;
+        takesScreenshots = false;
+    }
 
     /// The cases of this share, out of all cases of the short or the full run. Each number is the seed of its case, and
     /// `BRISEL_CASE=n` runs that case alone.

@@ -42,7 +42,7 @@ void Driver::restart() {
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (m_engine->isDownloading()) std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        m_engine->step();
+        customStep ? customStep() : m_engine->step();
         if (drawsEveryStep) m_engine->draw();
     }
 }
@@ -66,13 +66,14 @@ void Driver::giveUp(const std::string& reason, Caller caller) {
                                    engine::sceneName(), engine::frameCount());
     for (size_t i = 0; i < std::min(log.problems().size(), PROBLEMS_SHOWN); ++i) text += "\n  " + log.problems()[i];
     log.clear();
-    if (keepsPictureOfFailure) screenshot("stuck");
+    screenshot("stuck");
     throw Stuck(text);
 }
 
 engine::Image Driver::screenshot(const std::string& name) {
+    if (!takesScreenshots) return {};
     engine::Image image = m_engine->screenshot();
-    keepScreenshot(image, name);
+    keepScreenshot(image, screenshotPrefix + name);
     return image;
 }
 

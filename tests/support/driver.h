@@ -15,6 +15,7 @@
 namespace brisel {
 class CChar;
 class CPlayer;
+struct t_Grid;
 class CWinCtrlBase;
 class CWindowBase;
 template <class Window>
@@ -140,6 +141,9 @@ public:
 
     /// The middle of a cell of a room of the current floor, counted from the top left wall as the content draws it.
     static Vec3 roomCell(int area, int column, int row);
+    /// The middle of the first such cell of the current map. The second throws when there is none.
+    static std::optional<Vec3> findCell(const std::function<bool(const t_Grid&)>& matches);
+    static Vec3 cellOfType(uint8_t type);
     /// The first passage on the shortest way to a place, holes and locks aside; none when it is in this area.
     static std::optional<Vec3> nextPassage(const Vec3& goal);
     /// Walks into a passage and waits until the hero has arrived on its other side.
@@ -162,7 +166,11 @@ public:
     std::function<void()> configure;
     /// Draws after every step, as a run in a window does.
     bool drawsEveryStep = false;
-    bool keepsPictureOfFailure = true;
+    /// Without it `screenshot` draws nothing and answers an empty picture.
+    bool takesScreenshots = true;
+    std::string screenshotPrefix;
+    /// Takes the place of `Engine::step`, to measure it.
+    std::function<void()> customStep;
 
     const TempFolder dataFolder;
     LogCapture log;

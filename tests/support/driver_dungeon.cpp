@@ -38,6 +38,20 @@ Vec3 Driver::roomCell(int area, int column, int row) {
     return Grid(floor.m_lx - 1 + column, floor.m_hy + 1 - row).position();
 }
 
+std::optional<Vec3> Driver::findCell(const std::function<bool(const t_Grid&)>& matches) {
+    const CMap& map = *CMap::Instance();
+    for (int y = map.originy(); y < map.originy() + map.height(); ++y) {
+        for (int x = map.originx(); x < map.originx() + map.width(); ++x) {
+            if (matches(map.Item(x, y))) return Grid(x, y).position();
+        }
+    }
+    return std::nullopt;
+}
+
+Vec3 Driver::cellOfType(uint8_t type) {
+    return findCell([type](const t_Grid& cell) { return cell.m_type == type; }).value();
+}
+
 void Driver::cross(const Vec3& passage, Caller caller) {
     const auto isCrossing = [] { return CMap::Instance()->isChangeArea(); };
     walkToward(passage, isCrossing, caller);

@@ -68,8 +68,7 @@ void Fighter::wait() {
 
 void Fighter::attackOnce(const Ref<CNpc>& monster) {
     CPlayer& hero = Driver::hero();
-    damageTaken += std::max(hero.maxhp() - hero.hp(), 0.0f);
-    hero.setHp(hero.maxhp());
+    tendWounds ? tendWounds() : hero.setHp(hero.maxhp());
     if (CMap::Instance()->getArea()->block()) {
         wait();
         return;

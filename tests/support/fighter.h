@@ -18,8 +18,8 @@ public:
     /// Beats the nearest monster, again and again, until the area is wiped out or the story takes over.
     void clearArea();
 
-    /// Between blows the hero's wounds are made good, so that no fight is lost. This is their sum.
-    float damageTaken = 0.0f;
+    /// Called between blows. Without it the hero's wounds are simply made good, so that no fight is lost.
+    std::function<void()> tendWounds;
 
 private:
     void attackOnce(const Ref<CNpc>& monster);

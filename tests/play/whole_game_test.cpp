@@ -1,0 +1,32 @@
+#include "characters/player/player.h"
+#include "core/save/own_data.h"
+#include "core/system/main_system.h"
+#include "support/adventure/playthrough.h"
+#include "support/play.h"
+
+namespace brisel::test {
+namespace {
+
+TEST_F(Play, WholeGame) {
+    // Another seed gives other fights, drops and random floors.
+    if (const char* seed = std::getenv("BRISEL_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
+    uint64_t steps = 0;
+    customStep = [&] {
+        engine().step();
+        ++steps;
+    };
+
+    int number = 0;
+    for (const Stage& stage : adventureStages()) {
+        screenshotPrefix = fmt::format("whole_game_{:02}_", ++number);
+        stage.play(*this);
+        fmt::print("{:>14} {:2}:{:02}  hit points {:.0f} of {:.0f}, {} potions, {} coins\n", stage.name,
+                   steps / SECOND / 60, steps / SECOND % 60, hero().hp(), hero().maxhp(),
+                   COwnData::Instance()->potion(), COwnData::Instance()->money());
+    }
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(CMainSystem::FLAG_ENDING_SEEN));
+    EXPECT_EQ(COwnData::Instance()->name(), "Wren");
+}
+
+}  // namespace
+}  // namespace brisel::test

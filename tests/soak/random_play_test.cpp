@@ -1,0 +1,45 @@
+#include "core/save/own_data.h"
+#include "engine/platform/files.h"
+#include "soak/monkey.h"
+#include "support/adventure/playthrough.h"
+
+namespace brisel::test {
+namespace {
+
+constexpr int ROUND_FRAMES = 1000;
+
+TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
+    // A full run is 200 cases of at least 10,000 steps. A short one keeps to the beginning of the adventure.
+    const int rounds = isFullSoak() ? 10 : 3;
+    const auto stages = adventureStages().first(isFullSoak() ? adventureStages().size() : 3);
+    const std::string savePath = dataFolder / "save0.bin";
+    std::vector<engine::Bytes> saves = {{}};
+    for (const Stage& stage : stages) {
+        stage.play(*this);
+        ASSERT_EQ(COwnData::Instance()->save(), 0);
+        saves.push_back(engine::readFile(savePath).value());
+    }
+    stop();
+    const int64_t evening = *options.startTime;
+
+    for (const int number : cases(SOAK_SHARES, 200)) {
+        Monkey monkey(*this, beginCase(number, "random play"));
+        const engine::Bytes& save = saves[number % saves.size()];
+        engine::removeFile(savePath);
+        ASSERT_TRUE(save.empty() || !engine::writeFile(savePath, save));
+        options.seed = number;
+        options.startTime = evening;
+        start();
+        save.empty() ? newGameWithStory() : continueGame();
+        for (int round = 0; round < rounds; ++round) {
+            monkey.playFor(ROUND_FRAMES);
+            monkey.regainControl();
+        }
+        stop();
+        EXPECT_THAT(log.problems(), testing::IsEmpty()) << "BRISEL_CASE=" << number;
+        log.clear();
+    }
+}
+
+}  // namespace
+}  // namespace brisel::test
