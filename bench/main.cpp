@@ -1,34 +1,71 @@
-#include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
-#include <cstdio>
+#include <atomic>
+#include <cstdlib>
 
+#include "target.h"
+
+namespace brisel::test {
 namespace {
 
-/// Notes the benchmarks whose time is above their counter "target_ms".
-class TargetReporter : public benchmark::ConsoleReporter {
+std::atomic<size_t> allocations = 0;
+
+/// Prints each figure beside its target.
+class TargetReporter : public benchmark::BenchmarkReporter {
 public:
-    TargetReporter() : ConsoleReporter(OO_None) {}
+    bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const auto target = run.counters.find("target_ms");
-            const double milliseconds = run.GetAdjustedRealTime() * 1e3 / GetTimeUnitMultiplier(run.time_unit);
-            if (run.error_occurred || (target != run.counters.end() && milliseconds > target->second))
-                shortfalls.push_back(run.benchmark_name());
+            const std::string& name = run.run_name.function_name;
+            if (run.error_occurred) fmt::print("{}: {}\n", name, run.error_message);
+            fellShort |= run.error_occurred;
+            for (const auto& [counter, limit] : run.counters) {
+                if (counter == "target_ms")
+                    print(name, "ms", run.GetAdjustedRealTime() * 1e3 / GetTimeUnitMultiplier(run.time_unit), limit);
+                if (!counter.starts_with(LIMIT_PREFIX)) continue;
+                const std::string figure = counter.substr(LIMIT_PREFIX.size());
+                print(name, figure, run.counters.at(figure), limit);
+            }
         }
     }
 
-    std::vector<std::string> shortfalls;
+    bool fellShort = false;
+
+private:
+    void print(const std::string& benchmark, const std::string& unit, double figure, double limit) {
+        fmt::print("{:34} {:>10.5g}  at most {:<7g} {}{}\n", benchmark, figure, limit, unit,
+                   figure > limit ? "  SHORT OF ITS TARGET" : "");
+        fellShort |= figure > limit;
+    }
 };
 
 }  // namespace
 
+size_t allocationCount() {
+    return allocations;
+}
+
+}  // namespace brisel::test
+
+[[gnu::noinline]] void* operator new(size_t size) {
+    brisel::test::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    TargetReporter reporter;
+    brisel::test::TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const std::string& name : reporter.shortfalls) std::printf("short of its target: %s\n", name.c_str());
-    return reporter.shortfalls.empty() ? 0 : 1;
+    return reporter.fellShort ? 1 : 0;
 }

@@ -2,12 +2,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+/// A figure is printed beside its target, and the program fails when one is above it.
 namespace brisel::test {
 
-/// Gives a benchmark the time in milliseconds that one iteration may take. It is printed beside the result, and the
-/// program fails when the result is above it.
+inline const std::string LIMIT_PREFIX = "at_most:";
+
+/// The time in milliseconds that one iteration may take.
 inline void setTarget(benchmark::State& state, double milliseconds) {
     state.counters["target_ms"] = milliseconds;
 }
+
+/// Any other figure, and the most that it may be.
+inline void report(benchmark::State& state, const std::string& name, double figure, double limit) {
+    state.counters[name] = figure;
+    state.counters[LIMIT_PREFIX + name] = limit;
+}
+
+/// How often the program has called `new`.
+size_t allocationCount();
 
 }  // namespace brisel::test

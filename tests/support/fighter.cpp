@@ -49,15 +49,20 @@ void Fighter::attackUntil(const Ref<CNpc>& monster, const Driver::Condition& don
 }
 
 void Fighter::clearArea() {
-    const uint64_t deadline = engine::frameCount() + LONGEST_FIGHT;
+    if (!tryToClearArea(LONGEST_FIGHT)) m_game.giveUp("the area is never cleared");
+}
+
+bool Fighter::tryToClearArea(uint64_t frames) {
+    const uint64_t deadline = engine::frameCount() + frames;
     while (Driver::isInField() && !CMap::Instance()->getArea()->isWipeout()) {
-        if (engine::frameCount() > deadline) m_game.giveUp("the area is never cleared");
+        if (engine::frameCount() > deadline) return false;
         if (CNpc* monster = nearestMonster()) {
             attackOnce(monster);
         } else {
             wait();
         }
     }
+    return true;
 }
 
 /// Also reads the message of a dropped chest that the hero has run into, which holds the fight until then.

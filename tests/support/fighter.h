@@ -17,6 +17,8 @@ public:
     void attackUntil(const Ref<CNpc>& monster, const Driver::Condition& done);
     /// Beats the nearest monster, again and again, until the area is wiped out or the story takes over.
     void clearArea();
+    /// The same for a time; false when that runs out.
+    bool tryToClearArea(uint64_t frames);
 
     /// Called between blows. Without it the hero's wounds are simply made good, so that no fight is lost.
     std::function<void()> tendWounds;

@@ -82,7 +82,11 @@ void Adventurer::clearArea() {
     };
     do {
         settle();
-        fighter.clearArea();
+        // Outdoors no door waits for the last monster, and one may be out of reach, over water or behind a thicket.
+        if (CMap::Instance()->id().Upper() == CMap::WORLD)
+            fighter.tryToClearArea(60 * Driver::SECOND);
+        else
+            fighter.clearArea();
     } while (!Driver::isInField());
     m_game.step(Driver::SECOND);
     settle();

@@ -1,0 +1,175 @@
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "core/system/main_system.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "map/map.h"
+#include "support/adventure/playthrough.h"
+#include "support/build_paths.h"
+#include "target.h"
+
+namespace brisel::test {
+namespace whole_game {
+
+constexpr int SECOND = Driver::SECOND;
+
+/// The processor's time for this thread, which leaves out the wait for the disk.
+double processorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+struct UndrawnGame : Driver {
+    UndrawnGame() {
+        options.display = engine::Display::None;
+        takesScreenshots = false;
+    }
+};
+
+void playAll(Driver& game) {
+    for (const Stage& stage : adventureStages()) stage.play(game);
+}
+
+bool isSteady() {
+    return Driver::isInField() && !CMainSystem::Instance()->isLoading() && !CMap::Instance()->isLoading();
+}
+
+void WholeGameSteps(benchmark::State& state) {
+    UndrawnGame game;
+    double total = 0.0, slowest = 0.0;
+    int steps = 0;
+    game.customStep = [&] {
+        const bool wasSteady = isSteady();
+        const double begin = processorMilliseconds();
+        game.engine().step();
+        const double spent = processorMilliseconds() - begin;
+        total += spent;
+        ++steps;
+        if (wasSteady && isSteady()) slowest = std::max(slowest, spent);
+    };
+    for (auto _ : state) playAll(game);
+    report(state, "percent of real time", total / (steps * 1e3 / SECOND) * 100.0, 2.0);
+    report(state, "ms, the slowest step", slowest, 4.0);
+}
+BENCHMARK(WholeGameSteps)->Iterations(1);
+
+void PeakMemory(benchmark::State& state) {
+    UndrawnGame game;
+    for (auto _ : state) playAll(game);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report(state, "MiB", static_cast<double>(usage.ru_maxrss) / 1024.0, 64.0);
+}
+BENCHMARK(PeakMemory)->Iterations(1);
+
+void TwoHundredWarps(benchmark::State& state) {
+    UndrawnGame game;
+    game.newGame();
+    const auto heapAfter = [&](int warps) {
+        for (int i = 0; i < warps; i += 2) {
+            game.warp(MulId(255, 50, 1));
+            game.warpInWorld(Driver::blockCell(MulId(250, 5, 3), 7, 8));
+        }
+        game.log.clear();
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    const double before = heapAfter(20);
+    // The allocator's own caches waver by a few kilobytes.
+    for (auto _ : state) report(state, "KiB of growth", (heapAfter(200) - before) / 1024.0, 32.0);
+}
+BENCHMARK(TwoHundredWarps)->Iterations(1);
+
+void StandingInTheTown(benchmark::State& state) {
+    UndrawnGame game;
+    game.newGame();
+    game.step(30 * SECOND);
+    const size_t before = allocationCount();
+    for (auto _ : state) game.step(30 * SECOND);
+    const size_t count = allocationCount() - before;
+    report(state, "allocations in half a minute", static_cast<double>(count), 0.0);
+}
+BENCHMARK(StandingInTheTown)->Iterations(1);
+
+void LaunchToTitle(benchmark::State& state) {
+    const auto packages = engine::listFiles(inBuild("content/assetbundles/Android"), ".pak").size();
+    UndrawnGame game;
+    const double begin = processorMilliseconds();
+    for (auto _ : state) game.toTitle();
+    report(state, "ms of the processor", processorMilliseconds() - begin, 500.0);
+    report(state, "frames", static_cast<double>(engine::frameCount()), static_cast<double>(4 * SECOND + packages));
+}
+BENCHMARK(LaunchToTitle)->Iterations(1);
+
+/// The median. Reading the picture back waits for the drawing to end.
+double millisecondsToDraw(engine::Engine& engine) {
+    std::array<double, 9> times;
+    for (double& time : times) {
+        const auto begin = std::chrono::steady_clock::now();
+        engine.screenshot();
+        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// What it costs here to fill the screen once with 20,000 lit, textured triangles.
+double millisecondsOfOneLayer() {
+    constexpr int TILES = 100;
+    const engine::MeshData tile{.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+                                .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                                .indices = {0, 1, 2, 0, 2, 3}};
+    engine::MeshData layer;
+    for (int i = 0; i < TILES * TILES; ++i)
+        layer.append(tile, engine::composeMatrix(Vec3(i % TILES - TILES / 2, i / TILES - TILES / 2, 1), {}, Vec3(1)));
+
+    engine::Engine engine({.display = engine::Display::Offscreen});
+    Node& stage = Node::create("stage");
+    stage.addComponent<engine::Light>();
+    auto& camera = stage.addComponent<engine::Camera>();
+    camera.clearMode = engine::ClearMode::Color;
+    camera.orthographic = true;
+    camera.orthographicSize = TILES / 2;
+    camera.fixedAspect = 1.0f;
+    auto& renderer = stage.addComponent<engine::Renderer>();
+    renderer.mesh = std::make_shared<engine::Mesh>(layer);
+    renderer.setMaterial(engine::Material::create("Custom/CubeObject"));
+    renderer.material()->setMainTexture(std::make_shared<engine::Texture>(engine::Image(64, 64, {9, 9, 9, 255})));
+    return millisecondsToDraw(engine);
+}
+
+/// Draws two frames of every second of the adventure.
+void WholeGameDrawn(benchmark::State& state) {
+    const double layer = millisecondsOfOneLayer();
+    Driver game;
+    game.takesScreenshots = false;
+    engine::DrawStats most;
+    double town = 0.0, boss = 0.0;
+    int framesWithBoss = 0;
+    game.customStep = [&] {
+        game.engine().step();
+        if (engine::frameCount() % (SECOND / 2) != 0) return;
+        game.engine().draw();
+        most.drawCalls = std::max(most.drawCalls, game.engine().drawStats().drawCalls);
+        most.triangles = std::max(most.triangles, game.engine().drawStats().triangles);
+        if (!Driver::isInField()) return;
+        if (town == 0.0 && CMap::Instance()->id() == MulId(250, 5, 3)) town = millisecondsToDraw(game.engine());
+        if (CMap::Instance()->id() == MulId(2, 2, 1) && ++framesWithBoss == 16)
+            boss = millisecondsToDraw(game.engine());
+    };
+    for (auto _ : state) playAll(game);
+    report(state, "draw calls", most.drawCalls, 150.0);
+    report(state, "triangles", most.triangles, 50000.0);
+    report(state, fmt::format("layers of {:.1f} ms, the town", layer), town / layer, 3.0);
+    report(state, fmt::format("layers of {:.1f} ms, the boss", layer), boss / layer, 3.0);
+}
+BENCHMARK(WholeGameDrawn)->Iterations(1);
+
+}  // namespace whole_game
+}  // namespace brisel::test
