@@ -30,7 +30,7 @@ void StepParticlesAndCubes(benchmark::State& state) {
         stage.step();
     };
     for (int warmUp = 0; warmUp < 120; ++warmUp) frame();
-    for (auto _ : state) frame();
+    measureWarm(state, frame);
     setTarget(state, 0.5);
 }
 BENCHMARK(StepParticlesAndCubes);

@@ -22,14 +22,8 @@ void ThousandSpriteQuads(benchmark::State& state) {
         for (int i = 0; i < 1000; ++i) sprite.request(piece, Vec3(i % 40, i / 40, 0), WinColor::white, 0, nullptr);
         sprite.buildMesh();
     };
-    const engine::Mesh& mesh = *sprite.render()->mesh;
-    const auto buffers = [&] {
-        return std::tuple(sprite.vertices().data(), mesh.positions.data(), mesh.colors.data(), mesh.uvs.data(), mesh.indices.data());
-    };
     frame();
-    const auto warm = buffers();
-    for (auto _ : state) frame();
-    if (buffers() != warm) state.SkipWithError("a warm frame allocated new buffers");
+    test::measureWarm(state, frame);
     test::setTarget(state, 0.1);
 }
 BENCHMARK(ThousandSpriteQuads);

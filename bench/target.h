@@ -23,4 +23,15 @@ inline void report(benchmark::State& state, const std::string& name, double figu
 /// How often the program has called `new`.
 size_t allocationCount();
 
+/// Times a frame that has run before and must allocate no more.
+void measureWarm(benchmark::State& state, const auto& frame) {
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = allocationCount();
+        frame();
+        allocations += allocationCount() - before;
+    }
+    report(state, "allocations", static_cast<double>(allocations), 0.0);
+}
+
 }  // namespace brisel::test

@@ -133,7 +133,8 @@ void CWindowMgr::discard(CWindowBase& cWindow) {
 
 void CWindowMgr::closeWindow(uint32_t eLayer) {
     std::vector<CWindowBase*> chosen = windows();
-    std::erase_if(chosen, [eLayer](const CWindowBase* window) { return !(eLayer & engine::layerBit(window->layer())); });
+    std::erase_if(chosen,
+                  [eLayer](const CWindowBase* window) { return !(eLayer & engine::layerBit(window->layer())); });
     closeEach(chosen);
     for (CWindowBase* window : chosen) {
         if (!window->isExpired()) remove(*window);
@@ -213,9 +214,9 @@ bool CWindowMgr::isDisable(const CWindowBase& cWindow) const {
 
 template <class Visit>
 void CWindowMgr::forEachWindow(Visit visit) {
-    const std::vector<CWindowBase*> stack = windows();
-    for (auto window = stack.rbegin(); window != stack.rend(); ++window) {
-        if (!(*window)->isExpired()) visit(**window);
+    m_aVisited = m_aWindow;
+    for (auto window = m_aVisited.rbegin(); window != m_aVisited.rend(); ++window) {
+        if (*window) visit(**window);
     }
 }
 

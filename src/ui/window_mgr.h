@@ -179,7 +179,8 @@ private:
 
     std::unordered_map<uint32_t, t_WindowData> m_dicWindowResource;
     std::unordered_map<uint32_t, Ref<CWindowBase>> m_dicWindow;
-    std::vector<Ref<CWindowBase>> m_aWindow;  ///< top first
+    std::vector<Ref<CWindowBase>> m_aWindow;   ///< top first
+    std::vector<Ref<CWindowBase>> m_aVisited;  ///< the copy that `forEachWindow` walks
     Ref<engine::Camera> m_camera;
     Vec2 m_szScreen;
     uint32_t m_fontKind = 0;

@@ -54,7 +54,13 @@ Vec3 Driver::cellOfType(uint8_t type) {
 
 void Driver::cross(const Vec3& passage, Caller caller) {
     const auto isCrossing = [] { return CMap::Instance()->isChangeArea(); };
-    walkToward(passage, isCrossing, caller);
+    // A chest that a monster has left may stand in the way.
+    for (;;) {
+        walkToward(
+            passage, [&] { return isCrossing() || findWindow<CMessageBox>(); }, caller);
+        if (!findWindow<CMessageBox>()) break;
+        readMessage(caller);
+    }
     runUntil([&] { return !isCrossing(); }, 5 * SECOND, caller);
 }
 

@@ -35,7 +35,7 @@ bool CNpc::setCharShape(uint32_t mNpcId, uint64_t uid, uint32_t flgBrokenPart) {
         log::error("can't find npc char shape:{}", MulId(mNpcId));
         return false;
     }
-    if (CMessage::name) m_name = CMessage::name->text(record->m_mName);
+    m_name = CMessage::name->text(record->m_mName);
     m_flgNpc = record->m_flag;
     if (hasFlag(t_NpcFlag::NoSheer)) m_cShape->setLayer(e_LayerId::NpcNoSheer);
 

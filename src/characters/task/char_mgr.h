@@ -77,6 +77,7 @@ private:
     static inline CCharMgr* m_instance = nullptr;
 
     OrderedMap<uint64_t, CChar*> m_dicChar;
+    std::vector<CChar*> m_lstCollide;  ///< valid only inside `collideCheck`
     OrderedMap<uint32_t, std::vector<Ref<CCharShape>>> m_cacheNpcShape;
     CPlayer* m_cPlayer = nullptr;
     const engine::Shader* m_shNormal = nullptr;

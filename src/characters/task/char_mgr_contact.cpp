@@ -58,8 +58,8 @@ void collidePair(CChar& a, CChar& b) {
 }  // namespace
 
 void CCharMgr::collideCheck() {
-    std::vector<CChar*> candidates;
-    candidates.reserve(m_dicChar.size());
+    std::vector<CChar*>& candidates = m_lstCollide;
+    candidates.clear();
     for (const auto& [uid, chr] : m_dicChar) {
         if (chr->sleep() || chr->isDead()) continue;
         candidates.push_back(chr);

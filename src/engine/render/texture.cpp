@@ -63,16 +63,27 @@ std::shared_ptr<Texture> Texture::createRenderTarget(int width, int height, Pixe
 
 std::shared_ptr<Texture> Texture::decode(std::span<const uint8_t> bytes) {
     Image image = decodeImage(bytes);
-    return image.empty() ? nullptr : std::make_shared<Texture>(std::move(image));
+    if (image.empty()) return nullptr;
+    auto texture = std::make_shared<Texture>();
+    texture->m_image.width = image.width;
+    texture->m_image.height = image.height;
+    texture->m_file.assign(bytes.begin(), bytes.end());
+    return texture;
+}
+
+const Image& Texture::image() const {
+    if (m_image.empty() && !m_file.empty()) m_image = decodeImage(m_file);
+    return m_image;
 }
 
 void Texture::setImage(Image image) {
     m_image = std::move(image);
+    m_file.clear();
     m_changed = true;
 }
 
 Image Texture::readBack() {
-    return m_renderTarget ? Graphics::get().device().readPixels(*this) : m_image;
+    return m_renderTarget ? Graphics::get().device().readPixels(*this) : image();
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
     /// A target for a camera. Its contents are never lost, and every format is supported.
     static std::shared_ptr<Texture> createRenderTarget(int width, int height, PixelFormat format = PixelFormat::Rgba8,
                                                        bool withDepth = true);
-    /// Null when the bytes are no picture.
+    /// Null when the bytes are no picture. The texture keeps the file, which is far smaller than its pixels.
     static std::shared_ptr<Texture> decode(std::span<const uint8_t> bytes);
 
     int width() const { return m_image.width; }
@@ -50,7 +50,7 @@ public:
     bool hasDepth() const { return m_withDepth; }
 
     /// A render target has no pixels here: use `readBack`.
-    const Image& image() const { return m_image; }
+    const Image& image() const;
     /// Replaces the pixels, and with them the size.
     void setImage(Image image);
     /// What a render target holds now; for any other texture its image.
@@ -63,7 +63,9 @@ public:
 private:
     friend class Device;
 
-    Image m_image;
+    mutable Image m_image;
+    /// Stands for the pixels while they are not needed here.
+    std::vector<uint8_t> m_file;
     PixelFormat m_format;
     bool m_renderTarget = false;
     bool m_withDepth = false;

@@ -57,7 +57,7 @@ void CTutorialBase::opendTutorialWindow() {
 }
 
 std::optional<std::string> CTutorialBase::caption(uint32_t id) {
-    return id != 0 && CMessage::tutorial ? CMessage::tutorial->find(id) : std::nullopt;
+    return id != 0 ? CMessage::tutorial->find(id) : std::nullopt;
 }
 
 CWinCtrlBase* CTutorialBase::findCtrl(const CWindowBase& window, uint32_t control) {

@@ -2,6 +2,7 @@
 
 #include "core/records/mul_id.h"
 #include "ui/ctrl_base.h"
+#include "ui/messages/message_data.h"
 
 namespace brisel {
 namespace {
@@ -9,30 +10,32 @@ namespace {
 /// The system sheet holds a pattern for each manner of listing and each length.
 std::optional<std::string> joinList(uint32_t manner, std::span<const FormatArg> args) {
     if (args.size() == 1) return args.front().text();
-    if (args.empty() || !CMessage::system) return std::nullopt;
+    if (args.empty()) return std::nullopt;
     return CMessage::system->formatWith(MulId::Id(1, manner, static_cast<uint32_t>(args.size())), args);
 }
 
 }  // namespace
 
+CMessageDataSheet CMessage::s_empty{t_MessageDataSheet()};
+
 std::span<const CMessage::Binding> CMessage::sheets() {
     static constexpr Binding SHEETS[] = {
-        {FiveCC("WNDW"), &window},      {FiveCC("QUEST"), &quest},      {FiveCC("FLOR"), &floor},
-        {FiveCC("ITEM"), &item},        {FiveCC("MGEF"), &magiceffect}, {FiveCC("SKIL"), &skill},
-        {FiveCC("SYSM"), &system},      {FiveCC("TUTL"), &tutorial},    {FiveCC("EVENT"), &eventscene},
-        {FiveCC("NPC"), &npc},          {FiveCC("REWRD"), &reward},     {FiveCC("NAME"), &name},
+        {FiveCC("WNDW"), &window}, {FiveCC("QUEST"), &quest},      {FiveCC("FLOR"), &floor},
+        {FiveCC("ITEM"), &item},   {FiveCC("MGEF"), &magiceffect}, {FiveCC("SKIL"), &skill},
+        {FiveCC("SYSM"), &system}, {FiveCC("TUTL"), &tutorial},    {FiveCC("EVENT"), &eventscene},
+        {FiveCC("NPC"), &npc},     {FiveCC("REWRD"), &reward},     {FiveCC("NAME"), &name},
     };
     return SHEETS;
 }
 
 CMessage::~CMessage() {
     for (const auto& [type, sheet] : sheets())
-        if (*sheet == find(type)) *sheet = nullptr;
+        if (*sheet == find(type)) *sheet = &s_empty;
 }
 
 bool CMessage::initialize() {
     constexpr int DARK_GREEN_ENTRY = 11;
-    for (const auto& [type, sheet] : sheets()) *sheet = find(type);
+    for (const auto& [type, sheet] : sheets()) *sheet = find(type) ? find(type) : &s_empty;
     WinColor::registColor(DARK_GREEN_ENTRY, {48, 64, 24, 255});
     return true;
 }

@@ -7,21 +7,23 @@ namespace brisel {
 
 class CWinCtrlBase;
 
-/// The game's message sheets by name. Each is null until its file has loaded.
+/// The game's message sheets by name. One that no file has supplied is empty.
 class CMessage : public CMessageDataSheetMgr {
+    static CMessageDataSheet s_empty;
+
 public:
-    static inline CMessageDataSheet* window = nullptr;
-    static inline CMessageDataSheet* quest = nullptr;
-    static inline CMessageDataSheet* floor = nullptr;
-    static inline CMessageDataSheet* item = nullptr;
-    static inline CMessageDataSheet* magiceffect = nullptr;
-    static inline CMessageDataSheet* skill = nullptr;
-    static inline CMessageDataSheet* system = nullptr;
-    static inline CMessageDataSheet* tutorial = nullptr;
-    static inline CMessageDataSheet* eventscene = nullptr;
-    static inline CMessageDataSheet* npc = nullptr;
-    static inline CMessageDataSheet* reward = nullptr;
-    static inline CMessageDataSheet* name = nullptr;
+    static inline CMessageDataSheet* window = &s_empty;
+    static inline CMessageDataSheet* quest = &s_empty;
+    static inline CMessageDataSheet* floor = &s_empty;
+    static inline CMessageDataSheet* item = &s_empty;
+    static inline CMessageDataSheet* magiceffect = &s_empty;
+    static inline CMessageDataSheet* skill = &s_empty;
+    static inline CMessageDataSheet* system = &s_empty;
+    static inline CMessageDataSheet* tutorial = &s_empty;
+    static inline CMessageDataSheet* eventscene = &s_empty;
+    static inline CMessageDataSheet* npc = &s_empty;
+    static inline CMessageDataSheet* reward = &s_empty;
+    static inline CMessageDataSheet* name = &s_empty;
 
     struct Binding {
         FiveCC type;

@@ -36,14 +36,13 @@ TEST_F(Messages, LeavesBadPlaceholdersAsTheyAre) {
 
 TEST_F(Messages, ReadsAFileAndKeepsOnlyTheCompleteSheetsOfADamagedOne) {
     const std::vector<uint8_t> bytes = {
-        2,    'e',  'n',  2,                                             // locale, sheets
+        2,    'e',  'n',  2,                                              // locale, sheets
         0x73, 0x8D, 0x02, 0x00, 1, 0, 5, 0, 2, 1, 2, 0, 0xC3, 0xA9, '!',  // NPC: 1.2.5
         0x01, 0x00, 0x00, 0x00, 2, 0, 1, 0, 0, 0, 1, 0, 'x',              // "0", cut short
     };
     CMessage messages;
     EXPECT_FALSE(messages.load(bytes));
     EXPECT_EQ(takeLog().size(), 1u);
-    ASSERT_TRUE(CMessage::npc);
     EXPECT_EQ(CMessage::npc->find(MulId(1, 2, 5)), "é!");
     EXPECT_FALSE(messages.find(FiveCC("0")));
 }
@@ -58,7 +57,7 @@ TEST_F(Messages, LaterTextsAndSheetsReplaceEarlierOnes) {
         EXPECT_EQ(CMessage::item->format(2, 7), std::nullopt);
         EXPECT_THAT(takeLog(), ElementsAre("can't find message content:000_000_00002 at ITEM"));
     }
-    EXPECT_EQ(CMessage::item, nullptr);
+    EXPECT_EQ(CMessage::item->type(), 0u) << "an empty sheet stands in";
 }
 
 TEST_F(Messages, CountsAndLists) {

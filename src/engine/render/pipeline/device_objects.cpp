@@ -163,6 +163,7 @@ Device::GpuTexture& Device::upload(Texture& texture) {
         const bool opaque = texture.format() == PixelFormat::Rgb565;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.image().pixels.data());
+        if (!texture.m_file.empty()) texture.m_image.pixels = std::vector<Color32>();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, opaque ? GL_ONE : GL_ALPHA);
         return *gpu;
     }
