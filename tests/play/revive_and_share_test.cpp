@@ -1,7 +1,9 @@
 #include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
 #include "combat/skill_data.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "core/system/scene_names.h"
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
 #include "map/area/area.h"
@@ -12,6 +14,7 @@
 #include "screens/system/win_share.h"
 #include "screens/system/win_warp_gate.h"
 #include "screens/system/win_warp_gate_mb.h"
+#include "story/scene/event_scene.h"
 #include "support/pictures.h"
 #include "support/play.h"
 #include "ui/message_box.h"
@@ -144,6 +147,20 @@ TEST_F(Play, Share) {
         EXPECT_EQ(hero().sleep(), isPaused);
         EXPECT_EQ(CMap::Instance()->getArea()->block(), isPaused);
     }
+}
+
+TEST_F(Play, ShareHoldsAnEventSceneWithoutAHero) {
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGameWithStory();
+    runUntil([] { return engine::sceneName() == c_Scene::EventScene && CMainSystem::Instance()->share(); });
+    runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 0.0f; });
+    ASSERT_FALSE(currentPlayer());
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    const float time = CEventScene::Instance()->time();
+    window<CMessageBox>();
+    EXPECT_EQ(CEventScene::Instance()->time(), time);
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    EXPECT_TRUE(CEventScene::Instance()->isEnabled());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "characters/player/player.h"
 #include "core/save/own_data.h"
-#include "items/inventory/item_data_one.h"
+#include "items/catalogue/item_src_mgr.h"
 #include "screens/shop/win_shop.h"
 #include "screens/shop/win_shop_result.h"
 #include "support/play.h"
@@ -70,6 +70,23 @@ TEST_F(Play, Shop) {
     chooseGoods(*this, goods.getContentsFromIndex(goods.count() - 1)->find(CWinShop::TEXT_Item)->caption());
     payAndLeave(*this);
     EXPECT_EQ(loaded.itembox().count(), items + 2);
+}
+
+TEST_F(Play, ShopRefundsWhatItCannotDeliver) {
+    constexpr MulId GENERAL_STORE(0, 3, 1);
+    newGame();
+    // A rank table without any chances makes every roll fail.
+    CWriteVariable catalogue;
+    t_ItemSrcDataHeader{.m_aRates = {t_RateTable{}}}.write(catalogue);
+    ASSERT_TRUE(CItemSrcMgr::Instance()->load(catalogue.copybuffer()));
+    COwnData::Instance()->setMoney(5000);
+
+    const CWinShop& shop = *CWinShop::create("Tilda", GENERAL_STORE);
+    chooseGoods(*this, shop.find(CWinShop::LISTBOX_Item)->getContentsFromIndex(0)->find(CWinShop::TEXT_Item)->caption());
+    EXPECT_GT(shop.calcPrice(), 0);
+    tap<CWinShop>(CWinShop::BUTTON_Purchase);
+    EXPECT_EQ(window<CWinShopResult>().find(CWinShopResult::LISTBOX_Items)->count(), 0);
+    EXPECT_EQ(COwnData::Instance()->savedata().m_money, 5000);
 }
 
 }  // namespace

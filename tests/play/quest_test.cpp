@@ -1,0 +1,128 @@
+#include "characters/monster/npc_base.h"
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "combat/skill_data.h"
+#include "core/save/own_data.h"
+#include "core/system/main_system.h"
+#include "map/area/area.h"
+#include "map/map.h"
+#include "screens/hud/win_main.h"
+#include "screens/menu/win_menu.h"
+#include "screens/quest/win_quest.h"
+#include "screens/quest/win_quest_clear.h"
+#include "screens/quest/win_quest_list.h"
+#include "screens/quest/win_quest_start.h"
+#include "story/quest_mgr.h"
+#include "support/play.h"
+#include "ui/message_box.h"
+
+namespace brisel::test {
+namespace {
+
+constexpr MulId GUILD_ROOM(255, 50, 2);
+constexpr MulId GUILDMASTER(10, 0, 3);
+constexpr MulId PEST_MEADOW(250, 6, 3);
+enum QuestIndex { PESTS, KITE };
+
+e_QuestState stateOf(QuestIndex quest) {
+    return CQuestMgr::Instance()->quests()[quest].state();
+}
+
+/// Taps a quest's row in the open list.
+void openQuest(Driver& game, QuestIndex quest) {
+    game.runUntil([] { return !CWindowMgr::Instance()->topMostWindow(); });
+    const CWinCtrlBase& list = *game.window<CWinQuestList>().find(CWinQuestList::LISTBOX_Questlist);
+    for (int i = 0; i < list.count(); ++i) {
+        const CWinContents& row = *list.getContentsFromIndex(i);
+        if (row.find(CWinQuestList::TEXT_Title)->caption() != CQuestMgr::Instance()->quests()[quest].title()) continue;
+        game.tap(*row.find(CWinQuestList::FRAME_Quest));
+        game.window<CWinQuest>();
+        return;
+    }
+    game.giveUp("the quest is not listed");
+}
+
+/// Taps a button of the quest window, and OK in the box that it opens. Answers the box's text.
+std::string confirm(Driver& game, uint32_t button) {
+    game.tap<CWinQuest>(button);
+    const std::string text = game.window<CMessageBox>().caption();
+    game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    game.step(Driver::SECOND / 2);
+    return text;
+}
+
+void strikeEveryMonster() {
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100000.0f;
+    for (CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
+        if (monster->type() != e_ObjectType::Npc || monster->isDead()) continue;
+        monster->damaged(&Driver::hero(), 0, blow, monster->position(), Driver::hero().position());
+    }
+}
+
+TEST_F(Play, Quest) {
+    newGame();
+    COwnData::Instance()->setMapFlag(PEST_MEADOW, true);
+    warp(GUILD_ROOM);
+    talkTo(GUILDMASTER);
+    readBalloon();
+    window<CWinQuestList>();
+    screenshot("quest_offers");
+    openQuest(*this, PESTS);
+    screenshot("quest_request");
+    tap<CWinQuest>(CWinQuest::BUTTON_Accept);
+    openQuest(*this, KITE);
+    tap<CWinQuest>(CWinQuest::BUTTON_Accept);
+    step(SECOND);
+    tap<CWinQuestList>(CWinQuestList::BUTTON_Close);
+    readBalloon();
+    runUntil([] { return !hero().blockInput(); });
+
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    EXPECT_TRUE(window<CWinQuestList>().find(CWinQuestList::BUTTON_Close)->hide());
+    screenshot("quest_menu");
+    openQuest(*this, KITE);
+    EXPECT_THAT(confirm(*this, CWinQuest::BUTTON_Warp), testing::HasSubstr("where you have been"));
+    EXPECT_THAT(confirm(*this, CWinQuest::BUTTON_Cancel), testing::HasSubstr("Kite"));
+    EXPECT_NE(stateOf(KITE), e_QuestState::Doing);
+    EXPECT_FALSE(window<CWinQuest>().find(CWinQuest::BUTTON_Accept)->hide());
+    tap<CWinQuest>(CWinQuest::BUTTON_Close);
+
+    openQuest(*this, PESTS);
+    tap<CWinQuest>(CWinQuest::RADIO_Map);
+    step(5);
+    screenshot("quest_map");
+    confirm(*this, CWinQuest::BUTTON_Warp);
+    window<CWinQuestStart>();
+    step(SECOND);
+    screenshot("quest_start");
+    EXPECT_EQ(CMap::Instance()->id(), PEST_MEADOW);
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
+
+    restart();
+    continueGame();
+    EXPECT_EQ(stateOf(PESTS), e_QuestState::Doing);
+    tap<CWinQuestStart>(CWinQuestStart::BUTTON_OK);
+    EXPECT_FALSE(hero().blockInput());
+    const int money = COwnData::Instance()->money();
+    runUntil([] {
+        strikeEveryMonster();
+        return findWindow<CWinQuestClear>();
+    });
+    step(2 * SECOND);
+    screenshot("quest_clear");
+    EXPECT_GT(COwnData::Instance()->money(), money);
+    tap<CWinQuestClear>(CWinQuestClear::BUTTON_OK);
+    EXPECT_FALSE(CMap::Instance()->getArea()->block());
+
+    COwnData::Instance()->save();
+    restart();
+    continueGame();
+    EXPECT_EQ(stateOf(PESTS), e_QuestState::Cleared);
+    EXPECT_NE(stateOf(KITE), e_QuestState::Doing);
+}
+
+}  // namespace
+}  // namespace brisel::test
