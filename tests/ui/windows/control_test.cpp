@@ -1,6 +1,8 @@
+#include "engine/render/camera.h"
 #include "ui/controls/ctrl_button.h"
 #include "ui/controls/ctrl_listbox.h"
 #include "ui/controls/ctrl_log.h"
+#include "ui/controls/ctrl_render.h"
 #include "ui/windows/window_fixture.h"
 
 namespace brisel::test {
@@ -168,6 +170,47 @@ TEST_F(WindowTest, ALogKeepsItsLatestLines) {
     std::string kept;
     for (int i = 0; i < lines.count(); ++i) kept += lines.getContentsFromIndex(i)->find(3)->caption();
     EXPECT_EQ(kept, "345");
+}
+
+TEST_F(WindowTest, ARenderControlFitsItsPictureIntoItsTexture) {
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::RENDER, 2, {}, {100, 50}).pair("CNTSZ", {256, 0});
+    layout.ctrl(e_WinCtrlKind::RENDER, 3, {}, {512, 256}).pair("CNTSZ", {256, 0});
+    SpyWindow& window = open(layout);
+    const Ref<engine::Camera> small = window.find<CWinCtrlRender>(2)->camera();
+    EXPECT_EQ(small->viewport, (Rect{0, 0, 0.390625f, 0.1953125f}));
+    EXPECT_EQ(window.find<CWinCtrlRender>(3)->camera()->viewport, (Rect{0, 0, 1, 0.5f}));
+
+    // A window that goes with its scene is never released by the manager.
+    window.node().destroyNow();
+    EXPECT_FALSE(small);
+}
+
+TEST_F(WindowTest, RenderIconsRenderOncePerRequestAndGiveTheirRegionsBack) {
+    struct IconWindow : CWindowBase {
+        bool onEndRenderIcon(CWinCtrlRenderIcon&) override {
+            ++renders;
+            return false;
+        }
+        int renders = 0;
+    };
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::LISTBOX, LIST, {}, {300, 400}).pair("CNTSZ", {300, 64}).chunk("CONTT", uint8_t{1}, ROW);
+    layout.ctrl(e_WinCtrlKind::RENDERICON, ROW, {}, {64, 64}).pair("CNTSZ", {128, 0});
+    const IconWindow& window = *m_manager->create<IconWindow>(layout.build(), nullptr);
+    CWinCtrlBase& list = *window.find(LIST);
+
+    // The texture has four regions, so the fifth icon stays empty until another has gone.
+    list.resize(5);
+    step(5);
+    EXPECT_EQ(window.renders, 4);
+    list.getContentsFromIndex(0)->find<CWinCtrlRenderIcon>(ROW)->setNeedToRender(true);
+    step(5);
+    EXPECT_EQ(window.renders, 5);
+    list.resize(3);
+    list.resize(4);
+    step(5);
+    EXPECT_EQ(window.renders, 6);
 }
 
 }  // namespace
