@@ -17,6 +17,7 @@
 namespace brisel::test {
 namespace {
 
+constexpr MulId LESSON_MEADOW{250, 6, 3};
 constexpr MulId LESSON_SHIELD{1, 24, 0};
 constexpr int FLAG_OWNS_CANDLE = 28;
 
@@ -34,6 +35,29 @@ void expectMenuOpensAndCloses(Driver& game) {
     game.window<CWinMain>();
     EXPECT_FALSE(CMap::Instance()->getArea()->block());
     EXPECT_FALSE(Driver::hero().blockInput());
+}
+
+TEST_F(Play, Opening) {
+    Pupil pupil(*this);
+    newGameWithStory();
+    EXPECT_THAT(pupil.watchScene("Wren"), testing::HasSubstr("Wren"));
+    runUntil(isInField);
+
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    const float hearts = hero().hp();
+    hero().setHp(1.0f);
+    step();
+    EXPECT_EQ(hero().hp(), hearts) << "a tutorial undoes all damage";
+    pupil.learnToFight();
+    pupil.watchScene();
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
+
+    pupil.takeShield();
+    pupil.learnEquipment();
+    EXPECT_TRUE(hero().haveShield());
+    expectEveryShortcutEnabled();
+    expectMenuOpensAndCloses(*this);
 }
 
 TEST_F(Play, Tutorials) {
