@@ -100,6 +100,8 @@ e_Treasure CTreasureInfo::convert(e_TreasureId eId) {
     const int number = static_cast<int>(eId);
     for (const t_TreasureInfo& row : all()) {
         if (row.idxFlag < 0 && eId >= row.eBeginId && eId <= row.eEndId) return row.eTreasure;
+        // A fairy stone's flag is a treasure identifier too, so a chest can hold one.
+        if (row.idxFlag == number && number < DUNGEON_KEY_FIRST) return row.eTreasure;
     }
     if (number >= BOSS_KEY_FIRST && number <= BOSS_KEY_LAST) return e_Treasure::KeyBoss;
     return number < DUNGEON_KEY_FIRST ? e_Treasure::Num : e_Treasure::KeyDungeon;

@@ -211,6 +211,7 @@ const t_Floor* CMap::getFloor(bool& isLastLevel, const t_FloorData*& floorData, 
     const bool continuesSavedFloor = !random && std::exchange(m_isSeedRestored, false);
     const uint32_t seed = floor->m_seed != 0 ? floor->m_seed : continuesSavedFloor ? m_seed : drawFloorSeed();
     if (!random) m_seed = seed;
+    if (!random && floor->m_seed == 0 && !continuesSavedFloor) forgetFloorSaveData(id);
     (random ? *random : m_random).initialize(seed);
     floorData = dungeon;
     return floor;

@@ -278,6 +278,7 @@ private:
 
     // Changing area.
     CArea* areaAt(int area) const;
+    void forgetFloorSaveData(MulId floor);
     void countDownRepop(float secondsSpent);
     void stampVisit(const CArea& area);
     void prepareChange(CPlayer& player);

@@ -39,6 +39,15 @@ std::shared_ptr<t_FloorSaveData> CMap::renewFloorSaveData(const t_FloorSaveData&
     return m_dcFloorSaveData[fresh->m_id] = fresh;
 }
 
+/// The rooms of a floor that is laid out anew have nothing to do with the fights in its last layout.
+void CMap::forgetFloorSaveData(MulId floor) {
+    for (auto entry = m_dcFloorSaveData.begin(); entry != m_dcFloorSaveData.end();) {
+        const MulId area = entry->first;
+        const bool isOnFloor = area.Upper() == floor.Upper() && area.Middle() == floor.Middle();
+        entry = isOnFloor ? m_dcFloorSaveData.erase(entry) : std::next(entry);
+    }
+}
+
 void CMap::stampVisit(const CArea& area) {
     if (t_FloorSaveData* saved = area.floorsavedata()) saved->m_fsdIndex = ++m_fsdIndex;
 }

@@ -127,6 +127,7 @@ TEST_F(Catalogue, TreasuresAreKnownByTheirFlags) {
                                      {57, CharmAttack},
                                      {84, CharmLight},
                                      {147, AmuletDark},
+                                     {1, FairyStone1},
                                      {155, Bow},
                                      {159, Num},
                                      {160, KeyBoss},

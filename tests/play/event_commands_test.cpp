@@ -34,6 +34,7 @@ constexpr MulId ELDER_NPC{10, 0, 1};
 constexpr MulId SMITH_NPC{10, 0, 4};
 constexpr MulId PARTNER{1, 0, 1};
 constexpr MulId THREE_PAGES{1, 41, 0};
+constexpr MulId NOTICE{1, 41, 1};
 constexpr MulId ONE_PAGE{1, 40, 2};
 constexpr MulId LOOPING_EFFECT{9, 0, 30};
 constexpr MulId SWORD_CHARGE_SKILL{0, 4, 100};
@@ -130,7 +131,7 @@ void EventPlay::playInPlace() {
                                     command(5.001f, t_ChunkAvatarWords{{}, 0, THREE_PAGES, 0, {0, 2, 0}})};
     script.m_map.m_aChunk = {
         command(5.002f, t_ChunkMapFlag{{}, static_cast<uint16_t>(e_TreasureId::HeartPot5)}),
-        command(6, t_ChunkMapWords{{}, 1, ONE_PAGE, 0, at(MARKER)}), command(8, t_ChunkMapSysmsg{{}, 0, ONE_PAGE}),
+        command(6, t_ChunkMapWords{{}, 1, ONE_PAGE, 0, at(MARKER)}), command(8, t_ChunkMapSysmsg{{}, 0, NOTICE}),
         command(9, t_ChunkMapWindow{{}, CWinNameEdit::windowId}), command(10, t_ChunkMapEnd{{}, END_FLAG, 0})};
     script.m_camera.m_aChunk = {command(0, t_ChunkAvatarActive{{}, false})};
     const Ref<CPlayer> hero = currentPlayer();

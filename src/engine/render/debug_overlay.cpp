@@ -1,5 +1,6 @@
 #include "engine/render/debug_overlay.h"
 
+#include <fmt/core.h>
 #include <imgui.h>
 
 #include <bit>
@@ -16,17 +17,17 @@
 namespace engine {
 namespace {
 
-/// Both hold for one step. The count tells widgets with the same text apart.
+/// It holds for one step.
 float widgetScale = 1.0f;
-int widgetCount = 0;
 
 ImVec2 scaled(float x, float y) {
     return {x * widgetScale, y * widgetScale};
 }
 
+/// A widget is known by its place, since its text and the widgets before it may change during a click.
 std::string beginWidget(const Rect& area, const std::string& text) {
     ImGui::SetCursorPos(scaled(area.x, area.y));
-    return text + "###" + std::to_string(++widgetCount);
+    return fmt::format("{}###{},{}", text, area.x, area.y);
 }
 
 std::shared_ptr<Texture> bakeDebugFont() {
@@ -66,7 +67,6 @@ void DebugOverlay::step() {
         io.MouseDown[0] = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
     }
 
-    widgetCount = 0;
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({});
     ImGui::SetNextWindowSize(io.DisplaySize);

@@ -215,8 +215,8 @@ void kiteHills(Driver& game) {
     Adventurer hero(game);
     hero.pictureNextFight("hills");
     hero.enterBlock(HILLS, 11, 14);
-    hero.goTo(blockCell(HILLS, 2, 13));
-    hero.openChest(blockCell(HILLS, 2, 12), "bomb_bag");
+    hero.goTo(blockCell(HILLS, 5, 13));
+    hero.openChest(blockCell(HILLS, 5, 12), "bomb_bag");
     hero.goTo(blockCell(HILLS, 13, 4), 0.15f);
     hero.use(e_Treasure::BombLevel, NORTH);
     hero.goTo(blockCell(HILLS, 9, 4));
