@@ -53,13 +53,14 @@ Routine CEventSceneViewer::startUp() {
 
 void CEventSceneViewer::debugUi() {
     if (!isSystemReady()) return;
+    // The list comes first: widgets are told apart by their order, and the clock comes and goes.
+    showList();
     if (m_eventscene) {
         const float time = m_eventscene->time();
         engine::debug_ui::label(
             {static_cast<float>(engine::screen::width()) - CLOCK_SIZE.x, 0.0f, CLOCK_SIZE.x, CLOCK_SIZE.y},
             CMessage::format("{0}sec {1}fp", time, saturate(time * FRAMES_PER_SECOND)));
     }
-    showList();
 }
 
 void CEventSceneViewer::showList() {
