@@ -36,7 +36,6 @@ constexpr MulId PARTNER{1, 0, 1};
 constexpr MulId THREE_PAGES{1, 41, 0};
 constexpr MulId NOTICE{1, 41, 1};
 constexpr MulId ONE_PAGE{1, 40, 2};
-constexpr MulId NOTICE{1, 31, 1};
 constexpr MulId LOOPING_EFFECT{9, 0, 30};
 constexpr MulId SWORD_CHARGE_SKILL{0, 4, 100};
 constexpr MulId TENSE_MUSIC{51, 4, 10};
