@@ -5,13 +5,17 @@
 #include "items/inventory/equip_item_box.h"
 #include "screens/equipment/win_status.h"
 #include "screens/pulse.h"
-#include "screens/equipment/figure_camera.h"
-#include "ui/controls/ctrl_render.h"
 
 namespace brisel {
 namespace {
 
 constexpr int SETS_PER_ROW = 2;
+constexpr float WORN_PULSE_DEGREES_PER_SECOND = 360.0f;
+
+/// The picture that an icon shows in place of a figure.
+constexpr int STAND_IN_SLOT = 2;
+constexpr Vec2 STAND_IN_SIZE{100.0f, 100.0f};
+constexpr Vec2 STAND_IN_OFFSET{35.0f, 35.0f};
 
 /// What a set adds to the identifiers of the left set's controls.
 constexpr uint32_t columnOffset(int set) {
@@ -46,16 +50,14 @@ void CWinEquipSet::refresh(int idx) {
     CWinContents& row = *icon.parent();
     const uint32_t offset = columnOffset(idx);
 
-    m_aEquipSetIcon[idx] = std::make_unique<CEquipSetIcon>();
-    m_aEquipSetIcon[idx]->update(idx);
-    const CPlayerStatus* status = m_aEquipSetIcon[idx]->status();
+    const CPlayerStatus* status = m_figures.prepare(idx, idx).status();
     if (status) {
         status->setWinCtrl(row, TEXT_Hp0 + offset, LISTBOX_Atk0 + offset, LISTBOX_Def0 + offset, TEXT_Cri0 + offset,
                            TEXT_Blk0 + offset, true);
     } else {
-        m_aEquipSetIcon[idx] = nullptr;
-        icon.setTextureSize(2, Vec2(100.0f));
-        icon.setTextureOffset(2, Vec2(35.0f));
+        m_figures.forget(idx);
+        icon.setTextureSize(STAND_IN_SLOT, STAND_IN_SIZE);
+        icon.setTextureOffset(STAND_IN_SLOT, STAND_IN_OFFSET);
         CPlayerStatus::clearWinCtrl(row, TEXT_Hp0 + offset, LISTBOX_Atk0 + offset, LISTBOX_Def0 + offset,
                                     TEXT_Cri0 + offset);
     }
@@ -71,7 +73,8 @@ int CWinEquipSet::getEquipSetIdx(const CWinCtrlBase& cCtrl) const {
 }
 
 void CWinEquipSet::onUpdate() {
-    const WinColor glow = WinColor::white * ((advancePulse(m_angAnimation, 360.0f) + 3.0f) * 0.5f);
+    const float brightness = 1.0f + (advancePulse(m_angAnimation, WORN_PULSE_DEGREES_PER_SECOND) + 1.0f) * 0.5f;
+    const WinColor glow = WinColor::white * brightness;
     const int worn = COwnData::Instance() ? COwnData::Instance()->equipset() : -1;
     for (int set = 0; set < nEquipSet; ++set)
         if (m_aCtrlFrame[set]) m_aCtrlFrame[set]->setColor(set == worn ? glow : WinColor::white);
@@ -87,17 +90,11 @@ void CWinEquipSet::onClick(CWinCtrlBase& cCtrl) {
 }
 
 bool CWinEquipSet::onBeginRenderIcon(CWinCtrlRenderIcon& cCtrl) {
-    frameFigure(cCtrl);
-    const int set = getEquipSetIdx(cCtrl);
-    if (set >= 0 && m_aEquipSetIcon[set]) return m_aEquipSetIcon[set]->onBeginRenderIcon(cCtrl);
-    cCtrl.setNeedToRender(false);
-    return false;
+    return m_figures.onBeginRenderIcon(getEquipSetIdx(cCtrl), cCtrl);
 }
 
 bool CWinEquipSet::onEndRenderIcon(CWinCtrlRenderIcon& cCtrl) {
-    const int set = getEquipSetIdx(cCtrl);
-    if (set >= 0 && m_aEquipSetIcon[set]) std::exchange(m_aEquipSetIcon[set], nullptr)->onEndRenderIcon(cCtrl);
-    return false;
+    return m_figures.onEndRenderIcon(getEquipSetIdx(cCtrl), cCtrl);
 }
 
 }  // namespace brisel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/inventory/equip_set_icon.h"
 #include "layouts/win_equip_set_base.h"
+#include "screens/equipment/pending_figures.h"
 
 namespace brisel {
 
@@ -26,8 +26,7 @@ private:
     Ref<CWinCtrlBase> m_lbEquipset;
     std::array<Ref<CWinCtrlRenderIcon>, nEquipSet> m_aCtrlIcon;
     std::array<Ref<CWinCtrlBase>, nEquipSet> m_aCtrlFrame;
-    /// The figures that are waiting to be drawn.
-    std::array<std::unique_ptr<CEquipSetIcon>, nEquipSet> m_aEquipSetIcon;
+    PendingFigures<nEquipSet> m_figures;
     int m_angAnimation = 0;
 };
 

@@ -14,6 +14,11 @@ namespace {
 constexpr MulId CONFIRM_SALE_MESSAGE{100, 2, 30};
 constexpr int SALE_DIVISOR = 4;
 
+/// The grey level of a selected row swings about a middle value.
+constexpr float FLASH_DEGREES_PER_SECOND = 270.0f;
+constexpr float FLASH_MIDDLE = 160.0f;
+constexpr float FLASH_SWING = 80.0f;
+
 }  // namespace
 
 CWinGarbageEquip* CWinGarbageEquip::create(e_EquipPart eEP, CWindowBase* parent) {
@@ -61,7 +66,8 @@ int CWinGarbageEquip::calcSellPrices() const {
 }
 
 void CWinGarbageEquip::onUpdate() {
-    const auto level = saturate<uint8_t>((advancePulse(m_angFlush, 270.0f) + 1.0f) * 80.0f + 80.0f);
+    const auto level =
+        saturate<uint8_t>(FLASH_MIDDLE + FLASH_SWING * advancePulse(m_angFlush, FLASH_DEGREES_PER_SECOND));
     const WinColor flash(level, level, level, 255);
     for (int row = 0; row < std::ssize(rows()); ++row) {
         const CWinContents* contents = rowContents(row);

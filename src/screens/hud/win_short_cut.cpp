@@ -1,7 +1,7 @@
 #include "screens/hud/win_short_cut.h"
 
-#include "characters/task/char_mgr.h"
 #include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
 #include "items/inventory/equip_item_box.h"
 #include "items/treasure_info.h"
@@ -9,8 +9,6 @@
 #include "screens/hud/shortcut_actions.h"
 #include "screens/menu/treasure_icons.h"
 #include "screens/menu/win_inventory.h"
-#include "screens/equipment/figure_camera.h"
-#include "ui/controls/ctrl_render.h"
 
 namespace brisel {
 namespace {
@@ -41,7 +39,7 @@ void CWinShortCut::refresh() {
 void CWinShortCut::refresh(int idx) {
     CWinCtrlRenderIcon* icon = m_aCtrlIcon.at(idx);
     if (!icon || !COwnData::Instance()) return;
-    if (m_aEquipSetIcon[idx]) return log::error("logic error");
+    if (m_figures.isPending(idx)) return log::error("logic error");
 
     const t_ShortCutInfo slot = COwnData::Instance()->getShortCutInfo(idx);
     const bool holdsSet = slot.m_eTreasure == e_Treasure::None && slot.m_idxEquipset >= 0;
@@ -54,8 +52,7 @@ void CWinShortCut::refresh(int idx) {
     icon->setCaption("");
     icon->setPartId(TOOL_PICTURE_SLOT, 0);
     icon->setPartId(TOOL_BADGE_SLOT, 0);
-    m_aEquipSetIcon[idx] = std::make_unique<CEquipSetIcon>();
-    m_aEquipSetIcon[idx]->update(slot.m_idxEquipset);
+    m_figures.prepare(idx, slot.m_idxEquipset);
 }
 
 void CWinShortCut::onUpdate() {
@@ -105,7 +102,7 @@ void CWinShortCut::changeEquip(int idxEquip) {
 void CWinShortCut::onDrop(CWinCtrlBase& cCtrl, CWindowBase& cDragWindow, CWinCtrlBase& cDragCtrl) {
     const int idx = getShortCutIndex(cCtrl.id());
     COwnData* own = COwnData::Instance();
-    if (idx < 0 || m_aEquipSetIcon[idx] || !own) return;
+    if (idx < 0 || m_figures.isPending(idx) || !own) return;
 
     if (const auto* sets = dynamic_cast<CWinEquipSet*>(&cDragWindow)) {
         const int idxEquip = sets->getEquipSetIdx(cDragCtrl);
@@ -121,17 +118,11 @@ void CWinShortCut::onDrop(CWinCtrlBase& cCtrl, CWindowBase& cDragWindow, CWinCtr
 }
 
 bool CWinShortCut::onBeginRenderIcon(CWinCtrlRenderIcon& cCtrl) {
-    frameFigure(cCtrl);
-    const int idx = getShortCutIndex(cCtrl.id());
-    if (idx >= 0 && m_aEquipSetIcon[idx]) return m_aEquipSetIcon[idx]->onBeginRenderIcon(cCtrl);
-    cCtrl.setNeedToRender(false);
-    return false;
+    return m_figures.onBeginRenderIcon(getShortCutIndex(cCtrl.id()), cCtrl);
 }
 
 bool CWinShortCut::onEndRenderIcon(CWinCtrlRenderIcon& cCtrl) {
-    const int idx = getShortCutIndex(cCtrl.id());
-    if (idx >= 0 && m_aEquipSetIcon[idx]) std::exchange(m_aEquipSetIcon[idx], nullptr)->onEndRenderIcon(cCtrl);
-    return false;
+    return m_figures.onEndRenderIcon(getShortCutIndex(cCtrl.id()), cCtrl);
 }
 
 }  // namespace brisel

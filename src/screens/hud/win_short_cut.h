@@ -1,8 +1,8 @@
 #pragma once
 
-#include "items/inventory/equip_set_icon.h"
 #include "items/treasure_kinds.h"
 #include "layouts/win_short_cut_base.h"
+#include "screens/equipment/pending_figures.h"
 
 namespace brisel {
 
@@ -35,8 +35,7 @@ private:
 
     bool m_bEditMode = false;
     std::array<Ref<CWinCtrlRenderIcon>, nShortCut> m_aCtrlIcon;
-    /// The figures that are waiting to be drawn into their slots.
-    std::array<std::unique_ptr<CEquipSetIcon>, nShortCut> m_aEquipSetIcon;
+    PendingFigures<nShortCut> m_figures;
     int m_nBomb = -1;
     int m_nPotion = -1;
 };

@@ -18,6 +18,7 @@ namespace brisel {
 namespace {
 
 constexpr Vec2 markOffset{-16.0f, -16.0f};
+constexpr float MARK_PULSE_DEGREES_PER_SECOND = 360.0f;
 constexpr float UNITS_PER_MAP_CELL = 2.0f;
 constexpr MulId WORLD_NAME{CMap::WORLD, 0, 0};
 
@@ -113,7 +114,8 @@ void CWinMapRender::prepareWorld(MulId id) {
 }
 
 bool CWinMapRender::prepareDungeon(MulId id) {
-    if (const t_FloorData* floorData = CMap::Instance()->getFloorData(id)) m_name = CMessage::floor->find(floorData->m_mId);
+    if (const t_FloorData* floorData = CMap::Instance()->getFloorData(id))
+        m_name = CMessage::floor->find(floorData->m_mId);
     if (m_mg && !isNeedGenerate(id, m_mMap)) return true;
 
     m_mg = generatorOfFloor(id);
@@ -140,7 +142,7 @@ bool CWinMapRender::prepareDungeon(MulId id) {
 }
 
 void CWinMapRender::onUpdate() {
-    m_k = (advancePulse(m_angAnim, 360.0f) + 1.0f) * 0.5f;
+    m_k = (advancePulse(m_angAnim, MARK_PULSE_DEGREES_PER_SECOND) + 1.0f) * 0.5f;
     m_aMark.clear();
 }
 

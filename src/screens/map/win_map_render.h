@@ -46,6 +46,8 @@ public:
     bool isInitialized() const { return m_initialized; }
     uint32_t mapId() const { return m_mMap; }
     const std::optional<std::string>& name() const { return m_name; }
+    /// Of the dungeon floor that was shown last; null before the first.
+    const CMapGenerator* generator() const { return m_mg.get(); }
 
     /// Advances the pulse and forgets the marks; register this frame's afterwards.
     void onUpdate();

@@ -35,7 +35,15 @@ void CNameMesh::created() {
 
 void CNameMesh::setFont(const CSpriteFont& font) {
     m_spriteFont = &font;
-    if (font.texture()) m_pixelsPerUV = Vec2(font.texture()->width(), font.texture()->height());
+    setPixelToUV(font.texture().get());
+}
+
+void CNameMesh::setPixelToUV(const engine::Texture* texture) {
+    if (texture) setPixelToUV(texture->width(), texture->height());
+}
+
+void CNameMesh::setPixelToUV(int width, int height) {
+    if (m_spriteFont) m_pixelsPerUV = Vec2(width, height);
 }
 
 void CNameMesh::setCamera(engine::Camera* camera) {
@@ -76,14 +84,17 @@ void CNameMesh::request(const CWinTextOne& text, const Vec3& position, float sca
 }
 
 int CNameMesh::request(const Vec3& pos, WinColor color, const Vec4& uv, Vec2 size, int8_t page) {
+    return request(Vec4(pos.x, pos.y - size.y, pos.x + size.x, pos.y), pos.z, uv, color.toColor32(), page);
+}
+
+int CNameMesh::request(const Vec4& rect, float z, const Vec4& uv, Color32 color, int8_t page) {
     if (!m_mesh) return -1;
     const int first = index();
-    const Color32 tint = color.toColor32();
     const Vec2 pageUV(page, 0.0f);
-    addVert(pos, tint, {uv.x, uv.w}, pageUV);
-    addVert(pos + Vec3(size.x, 0.0f, 0.0f), tint, {uv.z, uv.w}, pageUV);
-    addVert(pos + Vec3(0.0f, -size.y, 0.0f), tint, {uv.x, uv.y}, pageUV);
-    addVert(pos + Vec3(size.x, -size.y, 0.0f), tint, {uv.z, uv.y}, pageUV);
+    addVert({rect.x, rect.w, z}, color, {uv.x, uv.w}, pageUV);
+    addVert({rect.z, rect.w, z}, color, {uv.z, uv.w}, pageUV);
+    addVert({rect.x, rect.y, z}, color, {uv.x, uv.y}, pageUV);
+    addVert({rect.z, rect.y, z}, color, {uv.z, uv.y}, pageUV);
     return first;
 }
 

@@ -19,6 +19,9 @@ public:
 
     void setFont(const CSpriteFont& font);
     const CSpriteFont* spriteFont() const { return m_spriteFont; }
+    /// The size of the texture that the glyphs are measured in. `setFont` sets it; null changes nothing.
+    void setPixelToUV(const engine::Texture* texture);
+    void setPixelToUV(int width, int height);
     void setCamera(engine::Camera* camera);
     /// How long a screen pixel is at that point, and how far the point lies in front of the camera.
     float getScale(const Vec3& position, float& distance) const;
@@ -28,7 +31,9 @@ public:
     /// With the text's top left corner at a point of the camera's space.
     void request(const CWinTextOne& text, const Vec3& position, float scale, WinColor color);
     /// One glyph, hanging down from `pos`. Answers its first vertex, or -1 without a mesh.
-    int request(const Vec3& pos, WinColor color, const Vec4& uv, Vec2 size, int8_t page);
+    int request(const Vec3& pos, WinColor color, const Vec4& uv, Vec2 size, int8_t page = 0);
+    /// The same for a rectangle (left, bottom, right, top).
+    int request(const Vec4& rect, float z, const Vec4& uv, Color32 color, int8_t page = 0);
 
     void created() override;
 

@@ -38,7 +38,15 @@ CWinTextMesh* CWinTextMesh::create(Node* parent, float zoffset) {
 
 void CWinTextMesh::setFont(const CSpriteFont* font) {
     m_spriteFont = font;
-    if (font && font->texture()) m_pixelsPerUV = Vec2(font->texture()->width(), font->texture()->height());
+    if (font) setPixelToUV(font->texture().get());
+}
+
+void CWinTextMesh::setPixelToUV(const engine::Texture* texture) {
+    if (texture) setPixelToUV(texture->width(), texture->height());
+}
+
+void CWinTextMesh::setPixelToUV(int width, int height) {
+    if (m_spriteFont) m_pixelsPerUV = Vec2(width, height);
 }
 
 bool CWinTextMesh::validCharCode(char16_t c) const {

@@ -15,6 +15,9 @@ public:
 
     void setFont(const CSpriteFont* font);
     const CSpriteFont* spriteFont() const { return m_spriteFont; }
+    /// The size of the texture that the glyphs are measured in. `setFont` sets it; null changes nothing.
+    void setPixelToUV(const engine::Texture* texture);
+    void setPixelToUV(int width, int height);
     /// Whether the font has a glyph for it.
     bool validCharCode(char16_t c) const;
 

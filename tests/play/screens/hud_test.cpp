@@ -4,12 +4,16 @@
 #include "core/save/own_data.h"
 #include "map/generator/map_generator.h"
 #include "map/map.h"
+#include "screens/hud/touch_figures.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
 #include "screens/hud/win_target.h"
 #include "screens/map/win_map.h"
 #include "screens/menu/win_menu.h"
 #include "support/play.h"
+#include "support/small_content.h"
+#include "ui/controls/ctrl_canvas.h"
+#include "ui/render/window_mesh.h"
 
 namespace brisel::test {
 namespace {
@@ -71,6 +75,64 @@ TEST_F(Play, MapOfAnotherFloor) {
     render.getWarpoutPosition(foreseen, LOWER_CELLAR, Dir::North);
     warp(MulId(1, 1, 0xFFFE));
     EXPECT_EQ(foreseen, CMap::Instance()->generator()->getEntrancePosition(0, Dir::North));
+}
+
+TEST_F(Play, MapOfTheLastRandomFloorHasNoStairsDown) {
+    constexpr uint8_t DUNGEON = 9;
+    newGame();
+    t_FloorHeader file;
+    t_Floor& floor = file.m_aFloor.emplace_back();
+    floor.m_mId = MulId(200, 0, 1);
+    floor.m_bAuto = true;
+    floor.m_seed = 7;
+    floor.m_width = floor.m_height = 48;
+    t_FloorData& dungeon = file.m_aFloorData.emplace_back(*CMap::Instance()->getFloorData(MulId(1, 0, 0)));
+    dungeon.m_mId = MulId(DUNGEON, dungeon.m_mId.Middle(), dungeon.m_mId.Lower());
+    dungeon.m_aFloorID = {floor.m_mId, floor.m_mId};
+    CMap::Instance()->load(dataAsset("floors", file).bytes);
+
+    const auto stairsDownOn = [](uint32_t level) {
+        CWinMapRender render(false);
+        if (!render.initialize(MulId(DUNGEON, level, 0))) return -1;
+        const CMapGenerator& shown = *render.generator();
+        int stairs = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                stairs += shown.grids().get(x, y).m_type == t_Room::GRID_TYPE_DOWNSTAIRS;
+        return stairs;
+    };
+    EXPECT_EQ(stairsDownOn(0), 1);
+    EXPECT_EQ(stairsDownOn(1), 0);
+    log.take("can't find message content");
+}
+
+TEST_F(Play, HudRipples) {
+    constexpr int QUAD = 4;
+    newGame();
+    CWinMain& display = window<CWinMain>();
+    auto& canvas = *display.find<CWinCtrlCanvas>(CWinMain::CANVAS_Touch);
+    CWindowMesh& mesh = *display.getWindowMesh(MulId(100, 0, 1));
+    // The outer radius of each ring that is drawn.
+    const auto radii = [&] {
+        const int first = mesh.index();
+        display.onRender(canvas, Vec3(0.0f), &mesh, nullptr, WinColor::white, nullptr);
+        std::vector<int> found;
+        for (int ring = first; ring < mesh.index(); ring += divStick * QUAD) {
+            const float width = mesh.vertices()[ring].x - mesh.vertices()[ring + divStick / 2 * QUAD].x;
+            found.push_back(static_cast<int>(std::lround(width / 2.0f)));
+        }
+        return found;
+    };
+
+    display.setTouch(Vec3(0.0f), WinColor::white);
+    step(6);
+    display.setTouch(Vec3(0.0f), WinColor::white);
+    step(3);
+    EXPECT_THAT(radii(), testing::ElementsAre(190, 90));
+    display.setTouch(Vec3(0.0f), WinColor::white);
+    EXPECT_THAT(radii(), testing::ElementsAre(40, 90)) << "the older one makes way";
+    step(SECOND / 2);
+    EXPECT_THAT(radii(), testing::IsEmpty());
 }
 
 TEST_F(Play, HudTargetAndMiniMap) {
