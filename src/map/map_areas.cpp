@@ -280,7 +280,7 @@ void CMap::finishChange() {
     setNpcSleepState(m_iNowArea, false, engine::VEC3_ONE);
     if (current) current->optimizePopCtrl();
     if (CStoryMgr::Instance()) CStoryMgr::Instance()->onEnterMap(id());
-    if (player && player->targetUID() == 0) player->ai().searchLockableEnemy(false);
+    if (player && player->targetUID() == 0) player->ai().searchLockableEnemy(true);
 }
 
 }  // namespace brisel

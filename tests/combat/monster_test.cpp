@@ -201,5 +201,34 @@ TEST_F(Fight, AnEntryIsChosenOnlyWhileItsConditionHolds) {
     }
 }
 
+TEST_F(Fight, AMonsterThatGetsNoDeathSkillStopsAttacking) {
+    CNpc& summoner = arena.dummy(Arena::CASTER, {0.0f, 0.0f, 6.0f});
+    t_SkillHitData summons = row(e_HitBoundType::Summons, {0, 1, 2});
+    summons.m_missileEffectId = Arena::FIGHTER;
+    use(summoner, skillOf({summons}));
+    CNpc& flyer = arena.dummy(Arena::FLYER, Vec3(0.0f));
+    use(flyer, skillOf({row(e_HitBoundType::TakeOff, {0, 2, 0, 8, 0})}));
+    runOut(flyer);
+
+    for (CNpc* attacker : {&flyer, Arena::monsters(Arena::FIGHTER).at(0)}) {
+        use(*attacker, skillOf({}, 0.2f));
+        use(*attacker, skillOf({blow(e_HitBoundType::Always, {})}));
+    }
+    Arena::hurt(flyer, 1e6f);
+    Arena::hurt(summoner, 1e6f);
+    step(SECOND);
+    EXPECT_EQ(hero().hp(), hero().maxhp());
+}
+
+TEST_F(Fight, AMonsterInAWallIsSetDownOnTheNextFreeCell) {
+    arena.spawn({groupOf(Arena::HOPPER, 2)});
+    const auto hoppers = Arena::monsters();
+    Arena::place(*hoppers.at(0), {8.3f, 0.0f, 0.4f});
+    Arena::place(*hoppers.at(1), {2.3f, 0.0f, 0.4f});
+    CMap::Instance()->getArea()->optimizePopCtrl();
+    EXPECT_NEAR(distance(hoppers[0]->position(), Arena::MIDDLE + Vec3(8, 0, -2)), 0.0f, 0.01f);
+    EXPECT_NEAR(distance(hoppers[1]->position(), Arena::MIDDLE + Vec3(2, 0, 0)), 0.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace brisel::test

@@ -130,5 +130,20 @@ TEST_F(Fight, AHookThatRunsOutExactlyAtTheEndOfAFrameReturns) {
     EXPECT_FALSE(hero().hookskill()->isShooting());
 }
 
+TEST_F(Fight, ASkillMayPassThoseItStruckOnToTheNext) {
+    CNpc& victim = arena.dummy(Arena::FIGHTER, Vec3(0.0f));
+    for (const auto& [flag, hits] : {std::pair<uint8_t, float>(0, 2), {t_SkillSrcData::flgInheirtHitObjects, 1}}) {
+        Arena::place(hero(), Vec3(0.0f));
+        Arena::place(victim, {0.0f, 0.0f, 1.5f});
+        victim.setHp(100.0f);
+        t_SkillSrcData tackle = skillOf({blow(Bound::Breakaway, {0, 6, 1})});
+        tackle.m_flag = flag;
+        use(hero(), tackle, {0.0f, 0.0f, 9.0f});
+        use(hero(), tackle, {0.0f, 0.0f, 9.0f});
+        runOut(hero());
+        EXPECT_EQ(100.0f - victim.hp(), hits);
+    }
+}
+
 }  // namespace
 }  // namespace brisel::test

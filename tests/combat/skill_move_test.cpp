@@ -119,6 +119,24 @@ TEST_F(Fight, AMoveStartsItsLinkSkillEvenWithoutALead) {
     EXPECT_EQ(victim.maxhp() - victim.hp(), 1.0f);
 }
 
+TEST_F(Fight, FlightsStartTheirLinkSkillOnTime) {
+    // Each flight takes half a second. A take-off counts from its start, a landing back from its end.
+    const struct {
+        t_SkillHitData flight;
+        float linkSeconds;
+    } cases[] = {{row(Kind::TakeOff, {0, 2, 0, 4, 0, 0.25f}), 0.25f}, {row(Kind::Landing, {0, 0, 4, 0.1f}), 0.4f}};
+    CNpc& user = arena.dummy(Arena::FLYER, Vec3(0.0f));
+    for (auto [flight, linkSeconds] : cases) {
+        flight.m_mSkillLinkId = arena.define(skillOf({blow(Kind::Always, {})}));
+        hero().setHp(100.0f);
+        const float began = engine::gameTime();
+        use(user, skillOf({flight}));
+        runUntil([] { return hero().hp() < 100.0f; }, SECOND);
+        EXPECT_NEAR(engine::gameTime() - began, linkSeconds, 0.06f);
+        step(2 * SECOND);
+    }
+}
+
 TEST_F(Fight, AWaitingSkillTakesOverOnlyWhenItOutranksTheRunningOne) {
     const struct {
         float cancelTiming;

@@ -146,11 +146,19 @@ TEST_F(Play, AClearedMeadowStaysCleared) {
     const Vec3 arrival = Driver::hero().position();
     ASSERT_FALSE(Arena::monsters().empty());
     screenshot("fight-meadow");
-    Fighter(*this).clearArea();
+    const auto leaveAndReturn = [&] {
+        teleport(arrival);
+        runAlongTheRoadTo(VILLAGE, -1.0f);
+        runAlongTheRoadTo(MEADOW, 1.0f);
+    };
 
-    teleport(arrival);
-    runAlongTheRoadTo(VILLAGE, -1.0f);
-    runAlongTheRoadTo(MEADOW, 1.0f);
+    // On a second visit the monsters are there before the hero.
+    leaveAndReturn();
+    ASSERT_FALSE(Arena::monsters().empty());
+    EXPECT_EQ(Driver::hero().targetUID(), 0u) << "only a boss is locked on unasked";
+
+    Fighter(*this).clearArea();
+    leaveAndReturn();
     EXPECT_TRUE(Arena::monsters().empty());
     EXPECT_TRUE(CMap::Instance()->getArea()->isWipeout());
 }
@@ -292,6 +300,7 @@ TEST_F(Play, Boss) {
     CPlayer& hero = Driver::hero();
     arena.spawn({oneAtTheFixedPlace(Arena::BOSS, 1)});
     const Ref<CNpc> boss = Arena::monsters().at(0);
+    EXPECT_EQ(hero.targetUID(), boss->uid());
     hero.setInvincible(20.0f);
     eyesOrbitAndRush(*this, *boss);
 
@@ -327,7 +336,7 @@ TEST_F(Play, EveryMonsterAttacksAndCanBeBeaten) {
                              Arena::CASTER, Arena::BEETLE, Arena::GUARDIAN}) {
         SCOPED_TRACE(kind.ToString());
         runUntil([&] { return !hero.battle().isActive() && !hero.isNoMove(); });
-        Arena::place(hero, Vec3(0.0f));
+        Arena::place(hero, {-3.0f, 0.0f, 2.5f});  // to one side, so that he hides nobody in the picture
         CBattleSkillMissileMgr::Instance()->clear();
         hero.abnormalstatebuffer().clear();
         step(SECOND);

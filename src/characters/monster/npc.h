@@ -98,9 +98,11 @@ public:
     void aiChaseBySkillLateExec() { aiChase(rangeMin(), m_fChaseBySkillRangeMax); }
 
 protected:
+    static constexpr float DEAD_HP = -1.0f;
+
     /// Follows a dead summoner into death.
     void dieWithParent();
-    /// Dies without a blow, and so without a death skill.
+    /// Dies without a blow: its skills end, and no death skill follows.
     void expire();
     /// Gives the model the shader under which it can fade.
     void prepareFade();

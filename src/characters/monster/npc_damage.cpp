@@ -18,7 +18,7 @@ constexpr MulId PART_BREAK_EFFECT{53, 0, 10000};
 constexpr float DEFAULT_GET_UP = 0.6f;
 constexpr float DEFAULT_FALL_OVER = 0.6f;
 constexpr float DEFAULT_FLINCH = 0.5f;
-constexpr float DEAD_HP = -1.0f;
+constexpr float STILL_AFTER_DEATH = 1.0f;
 
 }  // namespace
 
@@ -67,8 +67,11 @@ int CNpc::onDead(CChar* cAttacker) {
 void CNpc::dead() {
     CChar::dead();
     m_cShape->setCollision(false);
-    setNoOperation(1.0f);
-    if (!std::exchange(m_hasLeftSlot, true) && m_cNpcPop) m_cNpcPop->remove(this);
+    setNoOperation(STILL_AFTER_DEATH);
+    if (std::exchange(m_hasLeftSlot, true)) return;
+    // In the air no death skill takes the place of the attacks that the monster had lined up.
+    if (isAir()) battle().cancel(true, false);
+    if (m_cNpcPop) m_cNpcPop->remove(this);
 }
 
 void CNpc::destruct() {
@@ -87,6 +90,7 @@ void CNpc::dieWithParent() {
 
 void CNpc::expire() {
     m_cParent.reset();
+    if (!isDead()) battle().cancel(true, false);
     setHp(DEAD_HP);
     onDead(nullptr);
 }

@@ -92,7 +92,7 @@ void CNpcEvilEye::lateUpdate() {
 }
 
 void CNpcEvilEye::setBreakawayInterval(float) {
-    setHp(-1.0f);
+    setHp(DEAD_HP);
     prepareFade();
     if (m_cNpcPop) dead();
 }

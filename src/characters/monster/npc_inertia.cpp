@@ -68,8 +68,9 @@ void CNpc::moveInertia(float dt) {
         m_vInertia = engine::normalized(m_vInertia) * m_vecInertia;
     }
     m_posNow += m_vInertia * dt;
-    if (!engine::nearlyEqual(m_posNow, m_posOld))
+    if (!engine::nearlyEqual(m_posNow, m_posOld)) {
         setRotation(engine::lookRotation(engine::flattened(m_posNow - m_posOld)));
+    }
 }
 
 }  // namespace brisel

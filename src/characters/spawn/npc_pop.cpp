@@ -169,7 +169,7 @@ Vec3 CNpcPop::getRectRandomPos(const GridRect& rect, CNpc& npc, float rmin, floa
 }
 
 void CNpcPop::optimize() {
-    for (CNpc* npc : std::vector(m_dicNpc)) {
+    for (CNpc* npc : m_dicNpc) {
         if (!npc) continue;
         if (const auto grid = findValidGround(*npc)) {
             npc->setForcePosition(grid->position().x, grid->position().z);
@@ -180,6 +180,7 @@ void CNpcPop::optimize() {
 }
 
 void CNpcPop::destruct() {
+    // A copy: each monster takes itself off the list as it dies.
     for (CNpc* npc : std::vector(m_dicNpc)) {
         if (npc) npc->destruct();
     }

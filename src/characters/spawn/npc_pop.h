@@ -34,6 +34,7 @@ public:
     /// A free point of the area between `rmin` and `rmax` from the monster, or else where it stands.
     Vec3 getRectRandomPos(CNpc& npc, float rmin, float rmax) const { return getRectRandomPos(m_rect, npc, rmin, rmax); }
     static Vec3 getRectRandomPos(const GridRect& rect, CNpc& npc, float rmin, float rmax);
+    /// Sets each monster down in the middle of the nearest cell on which it can stand.
     void optimize();
     void destruct();
     void release();

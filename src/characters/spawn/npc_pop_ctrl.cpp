@@ -84,8 +84,7 @@ void CNpcPopCtrl::destruct() {
 }
 
 void CNpcPopCtrl::optimize() {
-    // A copy: a trap that the search touches can kill, and a kill can destroy the group.
-    for (const auto& slot : std::vector(m_lstNpcPop)) slot->optimize();
+    for (const auto& slot : m_lstNpcPop) slot->optimize();
 }
 
 void CNpcPopCtrl::release() {

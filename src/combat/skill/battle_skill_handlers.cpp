@@ -135,8 +135,9 @@ void CBattleSkill::hbBoundingBox(const t_Fire&) {
 }
 
 void CBattleSkill::hbMissile(const t_Fire& fire) {
-    if (auto* missiles = missileMgrOrWarn())
+    if (auto* missiles = missileMgrOrWarn()) {
         missiles->shootMissile(m_cUser, fire.center, fire.angAttack, m_posTgt, fire.hit);
+    }
 }
 
 void CBattleSkill::hbMissileHorizon(const t_Fire& fire) {
