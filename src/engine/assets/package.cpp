@@ -104,6 +104,11 @@ std::vector<AssetFile> unpack(ByteView bytes) {
 
 std::shared_ptr<Package> Package::decode(ByteView bytes) {
     auto package = std::make_shared<Package>();
+    // A plain PNG or JPG file counts as a package of that one picture.
+    if (std::shared_ptr<Texture> picture = Texture::decode(bytes)) {
+        package->m_entries.push_back({"texture", std::move(picture)});
+        return package;
+    }
     for (AssetFile& file : unpack(bytes)) {
         auto& asset = package->m_entries.emplace_back(Entry{file.name}).asset;
         try {

@@ -87,7 +87,7 @@ TEST_F(Play, MapOfTheLastRandomFloorHasNoStairsDown) {
     floor.m_seed = 7;
     floor.m_width = floor.m_height = 48;
     t_FloorData& dungeon = file.m_aFloorData.emplace_back(*CMap::Instance()->getFloorData(MulId(1, 0, 0)));
-    dungeon.m_mId = MulId(DUNGEON, dungeon.m_mId.Middle(), dungeon.m_mId.Lower());
+    dungeon.m_mId = MulId(dungeon.m_mId.Upper(), dungeon.m_mId.Middle(), DUNGEON);
     dungeon.m_aFloorID = {floor.m_mId, floor.m_mId};
     CMap::Instance()->load(dataAsset("floors", file).bytes);
 

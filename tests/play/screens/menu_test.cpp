@@ -1,6 +1,7 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "combat/battle.h"
+#include "combat/skill_mgr.h"
 #include "core/save/own_data.h"
 #include "items/inventory/item_data_one.h"
 #include "items/treasure_info.h"
@@ -239,6 +240,13 @@ TEST_F(Play, MenuToolShortcut) {
     EXPECT_EQ(own.potion(), potions - 1) << "the second tap came while the hero was drinking";
     for (const uint32_t slot : {CWinShortCut::RENDERICON_ShortCut2, CWinShortCut::RENDERICON_ShortCut3})
         EXPECT_EQ(window<CWinShortCut>().find(slot)->caption(), std::to_string(potions - 1));
+
+    runUntil([] { return currentPlayer()->battle().Count() == 0 && currentPlayer()->checkSkill(); });
+    own.setPotion(1);
+    CSkillMgr::Instance()->release();
+    window<CWinShortCut>().use(e_Treasure::PotionLevel);
+    EXPECT_EQ(log.take("logic error"), 1u);
+    EXPECT_EQ(own.potion(), 1) << "a potion without its skill is not spent";
 }
 
 }  // namespace
