@@ -205,6 +205,30 @@ TEST_F(BuiltMap, WallsReachDownToEachLowerNeighbour) {
     EXPECT_EQ(info.wallHeights(0, 2, cells), std::nullopt);
 }
 
+TEST_F(BuiltMap, WallModelsStayBelowTheVertexLimit) {
+    ASSERT_TRUE(buildRoom(drawRoom(TEST_ROOM, {".."})));
+    auto& mesh = Node::create("crowded").addComponent<CAreaMesh>();
+    mesh.load(*map().getFloorData(TEST_ROOM), 0);
+    CAreaInfo info(&mesh.node(), 0, {}, mesh);
+    engine::Mesh piece({.positions = std::vector<Vec3>(32768)});
+    for (int i = 0; i < 2; ++i) info.addWall({}, 0, piece);
+    ASSERT_TRUE(mesh.build(info, 0));
+    for (const char* name : {"wall0", "wall1"})
+        EXPECT_EQ(mesh.node().find(name)->component<engine::Renderer>()->mesh->positions.size(), 32768u);
+}
+
+TEST_F(BuiltMap, ABlockOfTheWrongSizeIsReportedAndBuiltAsFarAsItGoes) {
+    t_FloorHeader file;
+    file.m_aRoom = {drawRoom({250, 1, 1}, std::vector<std::string>(10, std::string(20, '.')))};
+    file.m_aPopData = {popData({250, 1, 1})};
+    add(file);
+    map().createWorldMap(1, 1);
+    ASSERT_TRUE(awaitBuild());
+    EXPECT_EQ(log.take("map data size is illegal:"), 2u);
+    EXPECT_EQ(map().getGrid(31, 24).m_type, t_Room::GRID_TYPE_FLOOR);
+    EXPECT_EQ(map().getGrid(31, 25).m_type, t_Room::GRID_TYPE_NONE);
+}
+
 TEST_F(BuiltMap, CellsBecomeObjectsSceneryOrComplaints) {
     struct Case {
         uint8_t type;

@@ -64,7 +64,8 @@ std::string_view faultOfFloor(const CMapGenerator& generator, bool isLastLevel) 
         const t_Grid& cell = cells.at(at.x, at.y);
         open.emplace_back(at.x + Dir::dx[cell.dir()], at.y + Dir::dy[cell.dir()]);
         const t_Grid front = cells.get(open.back().x, open.back().y);
-        if (front.m_type != t_Room::GRID_TYPE_FLOOR || !front.isArea(cell.getArea(0))) return "stairs that face no room";
+        if (front.m_type != t_Room::GRID_TYPE_FLOOR || !front.isArea(cell.getArea(0)))
+            return "stairs that face no room";
     }
 
     open.resize(1);
@@ -94,14 +95,17 @@ TEST_F(Generator, EveryRandomFloorCanBeWalked) {
         const bool isLastLevel = seed % 7 == 0;
         Generated first(seed);
         ASSERT_EQ(first.generator.create(side, side, isLastLevel), CMapGenerator::DONE);
-        ASSERT_EQ(faultOfFloor(first.generator, isLastLevel), "") << "seed " << seed << pictureOf(first.generator.grids());
+        ASSERT_EQ(faultOfFloor(first.generator, isLastLevel), "")
+            << "seed " << seed << pictureOf(first.generator.grids());
         ASSERT_THAT(takeProblems(), testing::IsEmpty()) << "seed " << seed << pictureOf(first.generator.grids());
 
         Generated again(seed);
         again.generator.create(side, side, isLastLevel);
-        ASSERT_TRUE(std::ranges::equal(first.generator.grids(), again.generator.grids(), [](const t_Grid& a, const t_Grid& b) {
-            return a.m_type == b.m_type && a.m_flag == b.m_flag && a.m_area == b.m_area;
-        })) << "seed " << seed;
+        ASSERT_TRUE(std::ranges::equal(first.generator.grids(), again.generator.grids(),
+                                       [](const t_Grid& a, const t_Grid& b) {
+                                           return a.m_type == b.m_type && a.m_flag == b.m_flag && a.m_area == b.m_area;
+                                       }))
+            << "seed " << seed;
     }
 }
 
@@ -183,6 +187,7 @@ TEST_F(FixedFloor, RefusesDataThatCannotBeBuilt) {
         {"can't find rect=7", [](t_Floor& f) { f.m_aCouple[0].m_idRect1 = 7; }},
         {"room is outside the floor:1", [](t_Floor& f) { f.m_width = 13; }},
         {"road is outside the floor:2", [](t_Floor& f) { f.m_aCouple[0].m_v_or_h = 0, f.m_height = 11; }},
+        {"floor is too large:(65535,65535)", [](t_Floor& f) { f.m_width = f.m_height = 65535; }},
         {"can't find room of stairs:5", [](t_Floor& f) { f.m_enterId = 5; }},
     };
     for (const auto& [message, damage] : cases) {
@@ -196,11 +201,13 @@ TEST_F(FixedFloor, RefusesDataThatCannotBeBuilt) {
 TEST_F(FixedFloor, PutsStairsIntoAnAwkwardRoomOrGivesUp) {
     t_FloorHeader file;
     // The one cell with floor in front of it is never drawn, since it is in the top row.
-    file.m_aRoom = {drawRoom(3, {"#####", "#T..#", "#T.T#", "#T.T#", "#####"}), drawRoom(4, {"#####", "#T.T#", "#T.T#", "#T.T#", "#####"})};
+    file.m_aRoom = {drawRoom(3, {"#####", "#T..#", "#T.T#", "#T.T#", "#####"}),
+                    drawRoom(4, {"#####", "#T.T#", "#T.T#", "#T.T#", "#####"})};
     loadInto(map, file);
     ASSERT_EQ(floor.generator.create(twoRoomFloor(1, 1, 3), false), CMapGenerator::DONE);
     const GridRect& east = floor.generator.rooms()[1].m_rect;
-    EXPECT_THAT(cellsOfType(floor.generator.grids(), t_Room::GRID_TYPE_DOWNSTAIRS), testing::ElementsAre(Grid(east.m_hx + 1, east.m_hy)));
+    EXPECT_THAT(cellsOfType(floor.generator.grids(), t_Room::GRID_TYPE_DOWNSTAIRS),
+                testing::ElementsAre(Grid(east.m_hx + 1, east.m_hy)));
 
     EXPECT_EQ(Generated(5).generator.create(twoRoomFloor(1, 1, 4), false), CMapGenerator::BAD_DATA);
     EXPECT_THAT(takeProblems(), testing::ElementsAre("can't find a place for stairs:63"));

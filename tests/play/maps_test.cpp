@@ -1,5 +1,7 @@
+#include "characters/camera/follow_camera.h"
 #include "characters/monster/npc.h"
 #include "characters/player/player.h"
+#include "characters/player/player_operation.h"
 #include "characters/task/char_mgr.h"
 #include "core/save/floor_save_data.h"
 #include "core/save/own_data.h"
@@ -21,6 +23,7 @@ namespace brisel::test {
 namespace {
 
 constexpr int MOST_TRIANGLES = 35000;
+constexpr int MOST_DRAW_CALLS = 150;
 constexpr MulId RANDOM_FLOOR{2, 0, 0xFFFE};
 
 CMap& theMap() {
@@ -93,6 +96,24 @@ TEST_F(Play, Maps) {
     const CMapGenerator& floor = *theMap().generator();
     keepScreenshot(enlarged(minimap.createDungeon(theMap().id(), floor.grids(), floor.areaNum())->image()),
                    "maps_minimap_floor");
+}
+
+// The camera of a close lock-on lies lowest and sees farthest. These are the places from which it sees most.
+TEST_F(Play, CrowdedViewsStayLight) {
+    newGame();
+    for (const auto& [name, place, yaw] : {std::tuple("square", cellOfBlock(5, 3, 3, 7), 45.0f),
+                                           std::tuple("village", cellOfBlock(5, 3, 13, 12), 225.0f),
+                                           std::tuple("lake", cellOfBlock(7, 3, 13, 5), 315.0f),
+                                           std::tuple("hills", cellOfBlock(7, 4, 3, 14), 180.0f)}) {
+        warpInWorld(place);
+        hero().setBlockCamera(true);
+        hero().camera()->set(hero().operation().cameraTargetPosition(), {CPlayerOperation::minAngX, yaw}, 0.0f,
+                             CPlayerOperation::minDistance);
+        step();
+        screenshot(fmt::format("maps_low_{}", name));
+        EXPECT_LE(engine().drawStats().triangles, MOST_TRIANGLES) << name;
+        EXPECT_LE(engine().drawStats().drawCalls, MOST_DRAW_CALLS) << name;
+    }
 }
 
 // Without a hero or monsters nothing moves but the water, so that two pictures can be compared.

@@ -62,6 +62,8 @@ Mesh& SkinnedRenderer::posedMesh(uint64_t drawNumber) {
     for (size_t i = 0; i < m_posed.positions.size(); ++i) {
         const Mat4& matrix = skin[i < mesh->bones.size() ? std::min<size_t>(mesh->bones[i], bones.size()) : 0];
         m_posed.positions[i] = transformPoint(matrix, m_posed.positions[i]);
+        if (i == 0) m_posed.m_bounds = {m_posed.positions[0], m_posed.positions[0]};
+        m_posed.m_bounds->include(m_posed.positions[i]);
         m_posed.normals[i] = transformVector(matrix, m_posed.normals[i]);
         Vec3& hull = m_posed.m_hullDirections[i];
         hull = normalized(transformVector(matrix, hull)) * length(hull);

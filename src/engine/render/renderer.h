@@ -42,7 +42,8 @@ public:
     std::optional<Bounds> bounds() const override;
     void copyFrom(const Component& source, const NodeMap& nodes) override;
 
-    /// The mesh in its present pose, in world space. It is worked out once for all passes of a drawing.
+    /// The mesh in its present pose, in world space and with exact bounds. It is worked out once for all passes of a
+    /// drawing.
     Mesh& posedMesh(uint64_t drawNumber);
 
     /// One for each of the mesh's bind poses.

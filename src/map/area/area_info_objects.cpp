@@ -155,7 +155,7 @@ bool CAreaInfo::placeObject(const Made& made, uint8_t type, int dir, const Vec3&
         if (!component->initialize(m_mMap, type, dir, param)) {
             log::error("map object initialize error:area = {}:type = {}:param = {}", m_noArea, type, param.size());
         }
-        // An object that is gone for good, like a burnt bush, destroys itself here.
+        // The component may have destroyed its object.
         if (!object) return false;
         m_lstMO.push_back(component);
     }

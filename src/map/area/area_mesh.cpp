@@ -43,6 +43,22 @@ const engine::Renderer* findPiece(Node& model, const std::string& name) {
     return piece ? piece->component<engine::Renderer>() : nullptr;
 }
 
+/// The place of a point's cell on a curve that fills the map square by square.
+uint32_t zOrder(const Vec3& point) {
+    const Grid cell(point);
+    uint32_t order = 0;
+    for (int bit = 0; bit < 8; ++bit) order |= ((cell.x >> bit & 1) | (cell.y >> bit & 1) << 1) << 2 * bit;
+    return order;
+}
+
+/// Pieces that stand together follow each other, so that any view of them is a few runs of triangles.
+engine::MeshData mergePieces(std::vector<CAreaInfo::MeshInstance> pieces) {
+    std::ranges::stable_sort(pieces, {}, [](const auto& piece) { return zOrder(Vec3(piece.transform[3])); });
+    engine::MeshData merged;
+    for (const CAreaInfo::MeshInstance& piece : pieces) merged.append(*piece.mesh, piece.transform);
+    return merged;
+}
+
 /// Water that is drawn as the settings ask, also when they change.
 class CAreaWater : public engine::Water {
 public:
@@ -178,14 +194,17 @@ void CAreaMesh::buildGround(CAreaInfo& ai) {
 }
 
 void CAreaMesh::buildWalls(const CAreaInfo& ai) {
-    engine::MeshData merged;
+    std::vector<CAreaInfo::MeshInstance> gathered;
+    size_t vertices = 0;
     const auto finishModel = [&] {
-        m_aMdlWall.push_back(createModel(fmt::format("wall{}", m_aMdlWall.size()), std::exchange(merged, {}), m_mWall,
-                                         e_LayerId::Object));
+        m_aMdlWall.push_back(createModel(fmt::format("wall{}", m_aMdlWall.size()),
+                                         mergePieces(std::exchange(gathered, {})), m_mWall, e_LayerId::Object));
+        vertices = 0;
     };
     for (const CAreaInfo::MeshInstance& piece : ai.walls()) {
-        if (merged.positions.size() + piece.mesh->positions.size() >= WALL_VERTEX_LIMIT) finishModel();
-        merged.append(*piece.mesh, piece.transform);
+        if (vertices + piece.mesh->positions.size() >= WALL_VERTEX_LIMIT) finishModel();
+        gathered.push_back(piece);
+        vertices += piece.mesh->positions.size();
     }
     finishModel();
 }

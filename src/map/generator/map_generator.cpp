@@ -31,9 +31,19 @@ void CMapGenerator::clear() {
     m_nArea = 0;
 }
 
-int CMapGenerator::create(int width, int height, bool isLastLevel) {
+/// Refuses a size that only damaged data asks for, before anything of that size is allocated.
+bool CMapGenerator::setSize(int width, int height) {
+    if (width > LONGEST_SIDE || height > LONGEST_SIDE) {
+        log::error("floor is too large:({},{})", width, height);
+        return false;
+    }
     m_width = width;
     m_height = height;
+    return true;
+}
+
+int CMapGenerator::create(int width, int height, bool isLastLevel) {
+    if (!setSize(width, height)) return BAD_DATA;
     rectSplit(rectAdd(-1, {0, 0, width - 1, height - 1}));
     makeRooms();
     coupleMore();
@@ -48,8 +58,7 @@ int CMapGenerator::create(const t_Floor& tFloor, bool isLastLevel) {
         return BAD_DATA;
     }
     makeRooms();
-    m_width = tFloor.m_width;
-    m_height = tFloor.m_height;
+    if (!setSize(tFloor.m_width, tFloor.m_height)) return BAD_DATA;
     return m_bGrid ? build({tFloor.m_enterId, tFloor.m_exitId, isLastLevel}) : DONE;
 }
 

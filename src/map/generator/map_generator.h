@@ -35,6 +35,7 @@ public:
     static constexpr int MINIMUM_ROOM_SIZE = 4;
     static constexpr int MARGIN_BETWEEN_RECT_ROOM = 2;
     static constexpr int MINIMUM_RECT_SIZE = 8;
+    static constexpr int LONGEST_SIDE = 256;    ///< of a map, in cells
     static constexpr int COUPLE_VERTICAL = 0;   ///< the first rectangle lies south of the second
     static constexpr int COUPLE_HORIZONAL = 1;  ///< the first rectangle lies west of the second
 
@@ -111,6 +112,8 @@ private:
         /// The cells between the two doors, leg by leg.
         std::vector<Grid> cells() const;
     };
+
+    bool setSize(int width, int height);
 
     // Layout.
     size_t rectAdd(int8_t id, const GridRect& bounds);

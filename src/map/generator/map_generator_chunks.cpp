@@ -35,8 +35,7 @@ int CMapGenerator::create(int& nWaterGrid, int& nNoCollide, std::span<const t_Ch
         top = std::max(top, chunk.m_y + (ofWorldBlocks ? t_Room::BLOCK_CELLS : room->m_height));
     }
 
-    m_width = right + 2;
-    m_height = top + 2;
+    if (!setSize(right + 2, top + 2)) return BAD_DATA;
     m_grids = alloc(m_width, m_height);
     for (size_t i = 0; i < aCMC.size(); ++i) {
         nWaterGrid += rooms[i]->m_nWaterGrid;

@@ -59,7 +59,9 @@ private:
 };
 
 TEST_F(MapKind, DerivesBordersFillerEdgesCliffsAndExits) {
-    ASSERT_THAT(pack(worldOf({"..#.", "@::#", "~N.#"}, '#')), testing::IsEmpty());
+    const std::string sea = "\nbeyond: " + drawn({16, std::string(16, '~')});
+    ASSERT_THAT(pack(worldOf({"..#.", "@::#", "~N.#"}, '#') + sea), testing::IsEmpty());
+    EXPECT_EQ(std::pair(room({250, 2, 2}).m_nWaterGrid + 0, room({250, 3, 1}).m_nWaterGrid + 0), std::pair(0, 256));
     EXPECT_EQ(file.m_aRoom.size(), 144u);
     const t_Room& block = room({250, 1, 1});
     EXPECT_EQ(std::pair(block.m_nWaterGrid, block.m_nNoColliderGrid), (std::pair<uint16_t, uint16_t>(1, 1)));
@@ -73,17 +75,20 @@ TEST_F(MapKind, DerivesBordersFillerEdgesCliffsAndExits) {
     EXPECT_EQ(block.cell(4, 3).type, t_Room::GRID_TYPE_CANNOT_POP) << "walled in";
 
     const t_FloorData& start = file.m_aFloorData.at(0);
-    EXPECT_EQ(std::tuple(start.m_mId.m_value, start.m_x, start.m_y, start.m_dir), std::tuple(MulId::Id(255, 48, 0), 16, 17, 1));
+    EXPECT_EQ(std::tuple(start.m_mId.m_value, start.m_x, start.m_y, start.m_dir),
+              std::tuple(MulId::Id(255, 48, 0), 16, 17, 1));
     EXPECT_EQ(file.m_aPopData.back().m_mId, t_PopData::DEFAULT_ID);
 }
 
 TEST_F(MapKind, LaysOutAFloorWithItsDoors) {
-    ASSERT_THAT(pack(fmt::format("rooms: {{1: {}, 2: {}}}\nfloors: {{1.0.0: {{layout: A-B, rooms: {{A: 1, B: 2}}, enter: B}}}}",
-                                 drawn({"#####", "#...#", "#...+", "#...#", "#####"}),
-                                 drawn({"##E##", "#...#", "+...#", "+...#", "+...#", "#...#", "#####"}))),
-                testing::IsEmpty());
+    ASSERT_THAT(
+        pack(fmt::format("rooms: {{1: {}, 2: {}}}\nfloors: {{1.0.0: {{layout: A-B, rooms: {{A: 1, B: 2}}, enter: B}}}}",
+                         drawn({"#####", "#...#", "#...+", "#...#", "#####"}),
+                         drawn({"##E##", "#...#", "+...#", "+...#", "+...#", "#...#", "#####"}))),
+        testing::IsEmpty());
     const t_Floor& floor = file.m_aFloor.at(0);
-    EXPECT_EQ(std::tuple(floor.m_width, floor.m_height, floor.m_enterId, floor.m_aCouple.at(0).m_v_or_h), std::tuple(15, 10, 1, 1));
+    EXPECT_EQ(std::tuple(floor.m_width, floor.m_height, floor.m_enterId, floor.m_aCouple.at(0).m_v_or_h),
+              std::tuple(15, 10, 1, 1));
     const t_RoomRect& centred = floor.m_aRect.at(0);
     EXPECT_EQ(std::tuple(centred.m_lx, centred.m_ly, centred.m_hx, centred.m_hy), std::tuple(0, 1, 6, 7));
     const t_RoomDoor& west = room(2).m_aDoors[3];

@@ -23,13 +23,14 @@ class World {
 public:
     explicit World(Atlas& atlas) : m_atlas(atlas) {}
 
-    void build(const Source& filler) {
+    void build(const Source& filler, const Source& beyond) {
         const Plan fillerPlan = readBlock(filler);
         for (int i = 0; i < WORLD_BLOCKS * WORLD_BLOCKS; ++i) m_plan.paste(fillerPlan, cornerOf(i));
         for (const auto& [key, source] : m_atlas.section("blocks")) {
             m_atlas.packer.attempt([&] { addBlock(key, source); });
         }
         m_atlas.packer.attempt([this] { walk(); });
+        if (beyond) fillOutOfSight(readBlock(beyond));
         for (int i = 0; i < WORLD_BLOCKS * WORLD_BLOCKS; ++i) {
             const auto drawn = m_drawn.find(blockOf(cornerOf(i)));
             cutBlock(cornerOf(i), drawn != m_drawn.end() ? drawn->second : filler.where());
@@ -128,6 +129,21 @@ private:
         }
     }
 
+    /// Replaces the filler of the blocks that are never built, since nobody can walk in them or beside them.
+    void fillOutOfSight(const Plan& beyond) {
+        std::set<uint32_t> inSight;
+        for (int i = 0; i < WORLD_CELLS * WORLD_CELLS; ++i) {
+            for (int around = 0; around < 9 && m_reached[i]; ++around) {
+                inSight.insert(
+                    blockOf({i % WORLD_CELLS + (around % 3 - 1) * BLOCK, i / WORLD_CELLS + (around / 3 - 1) * BLOCK}));
+            }
+        }
+        for (int i = 0; i < WORLD_BLOCKS * WORLD_BLOCKS; ++i) {
+            const MulId block = blockOf(cornerOf(i));
+            if (!inSight.contains(block) && !m_drawn.contains(block)) m_plan.paste(beyond, cornerOf(i));
+        }
+    }
+
     void cutBlock(Grid corner, const Location& where) {
         t_Room room =
             m_plan.cut(blockOf(corner), {corner.x - 1, corner.y - 1, corner.x + BLOCK, corner.y + BLOCK}, 1, where);
@@ -155,7 +171,7 @@ private:
 
 void addWorld(Atlas& atlas) {
     for (const Source& file : atlas.packer.loadAll("maps")) {
-        if (file["filler"]) return World(atlas).build(file["filler"]);
+        if (file["filler"]) return World(atlas).build(file["filler"], file["beyond"]);
     }
     if (const auto blocks = atlas.section("blocks"); !blocks.empty())
         blocks.front().key.fail("the world needs a filler");

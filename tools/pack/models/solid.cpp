@@ -16,7 +16,8 @@ int toSteps(float coordinate) {
 /// Space cut along every side of every brick, so that each cell is wholly empty or of one colour.
 class Lattice {
 public:
-    explicit Lattice(const std::vector<Brick>& bricks) {
+    /// With `buriesFaces` a face may run on inside the solid, where that joins it with another.
+    Lattice(const std::vector<Brick>& bricks, bool buriesFaces) : m_buriesFaces(buriesFaces) {
         for (int axis = 0; axis < 3; ++axis) cutAxis(axis, bricks);
         m_stride = {1, cellCount(0), cellCount(0) * cellCount(1)};
         m_cells.assign(static_cast<size_t>(m_stride[2]) * cellCount(2), EMPTY);
@@ -46,6 +47,8 @@ private:
     /// An index into `m_colors`, plus 1.
     using Paint = uint16_t;
     static constexpr Paint EMPTY = 0;
+    /// A face inside the solid, which may be left out or take any paint.
+    static constexpr Paint BURIED = 0xFFFF;
 
     struct Patch {
         int column, row, width, height;
@@ -101,26 +104,45 @@ private:
             const Paint* first = m_cells.data() + slice * m_stride[axis] + row * rowStride;
             for (int column = 0; column < width; ++column) {
                 const Paint* cell = first + column * columnStride;
-                *face++ = isOutermost || cell[toFront] == EMPTY ? *cell : EMPTY;
+                const Paint hidden = m_buriesFaces && *cell != EMPTY ? BURIED : EMPTY;
+                *face++ = isOutermost || cell[toFront] == EMPTY ? *cell : hidden;
             }
         }
         return faces;
     }
 
-    /// Covers the faces with rectangles, each as wide and then as high as it can be. It empties `faces`.
+    /// Of the rectangles whose first row holds that face, the one that covers most faces of its paint.
+    static Patch largestPatch(const std::vector<Paint>& faces, int width, int height, int column, int row) {
+        const Paint paint = faces[row * width + column];
+        const auto fits = [paint](Paint face) { return face == paint || face == BURIED; };
+        Patch best{};
+        int most = 0;
+        for (int left = column; left >= 0 && fits(faces[row * width + left]); --left) {
+            for (int right = column; right < width && fits(faces[row * width + right]); ++right) {
+                int covered = 0;
+                for (int line = row; line < height; ++line) {
+                    const Paint* first = faces.data() + line * width + left;
+                    const Paint* end = first + (right - left + 1);
+                    if (!std::all_of(first, end, fits)) break;
+                    covered += static_cast<int>(std::count(first, end, paint));
+                    if (covered <= most) continue;
+                    most = covered;
+                    best = {left, row, right - left + 1, line - row + 1, paint};
+                }
+            }
+        }
+        return best;
+    }
+
+    /// Covers the faces with rectangles, and takes them out of `faces`.
     static std::vector<Patch> joinFaces(std::vector<Paint>& faces, int width, int height) {
         std::vector<Patch> patches;
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                Paint* corner = faces.data() + row * width + column;
-                if (*corner == EMPTY) continue;
-                Patch patch{column, row, 1, 1, *corner};
-                while (column + patch.width < width && corner[patch.width] == patch.paint) ++patch.width;
-                while (row + patch.height < height &&
-                       std::equal(corner, corner + patch.width, corner + patch.height * width))
-                    ++patch.height;
-                for (int line = 0; line < patch.height; ++line) std::fill_n(corner + line * width, patch.width, EMPTY);
-                patches.push_back(patch);
+        for (int i = 0; i < width * height; ++i) {
+            if (faces[i] == EMPTY || faces[i] == BURIED) continue;
+            const Patch& patch = patches.emplace_back(largestPatch(faces, width, height, i % width, i / width));
+            for (int line = patch.row; line < patch.row + patch.height; ++line) {
+                Paint* first = faces.data() + line * width + patch.column;
+                std::replace(first, first + patch.width, patch.paint, EMPTY);
             }
         }
         return patches;
@@ -143,6 +165,7 @@ private:
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 
+    bool m_buriesFaces;
     std::array<std::vector<int>, 3> m_cuts;
     std::array<int, 3> m_stride{};
     std::vector<Paint> m_cells;
@@ -161,7 +184,8 @@ Brick Brick::mirrored(int axis) const {
 engine::MeshData meshBricks(const std::vector<Brick>& bricks, float unit, const SkippedSides& skipped) {
     engine::MeshData mesh;
     if (bricks.empty()) return mesh;
-    const Lattice lattice(bricks);
+    // What leaves sides out is scenery, which gets no outline and never fades, so nothing shows what lies inside it.
+    const Lattice lattice(bricks, skipped != SkippedSides{});
     for (int side = 0; side < 6; ++side) {
         if (!skipped[side]) lattice.addFaces(mesh, side / 2, side % 2 == 1, unit);
     }

@@ -16,6 +16,10 @@ constexpr int SHADOW_MAP_SIZES[] = {0, 512, 1024, 2048};
 constexpr float SHADOW_SPAN_STEP = 8.0f;
 /// How far towards the sun, beyond what is seen, things still cast their shadow into the view.
 constexpr float CASTER_REACH = 30.0f;
+/// Drawing this many indices out of view costs less than another call.
+constexpr uint32_t BRIDGED_INDICES = 3 * 64;
+/// Room for an outline around a posed figure.
+constexpr float POSE_MARGIN = 0.1f;
 
 bool isLit(const Shader& shader) {
     return shader.queue <= Shader::Queue::Water;
@@ -28,6 +32,17 @@ const Light* firstShadowLight(LayerMask layers) {
     return nullptr;
 }
 
+bool drawsSilhouettes(const Camera& camera) {
+    return camera.replacementShader && camera.replacementShader == Shader::find("Custom/Sheer");
+}
+
+LayerMask layersWithSilhouettes() {
+    LayerMask layers = 0;
+    for (const Camera* camera : Running<Camera>::all())
+        if (drawsSilhouettes(*camera)) layers |= camera->layers;
+    return layers;
+}
+
 /// The whole sub-mesh, or of a mesh with patches each run of those in view.
 std::vector<SubMesh> rangesInView(const Renderer& renderer, size_t subMesh,
                                   const std::function<bool(const Bounds&)>& matters) {
@@ -35,8 +50,9 @@ std::vector<SubMesh> rangesInView(const Renderer& renderer, size_t subMesh,
     std::vector<SubMesh> ranges;
     for (const Mesh::Patch& patch : renderer.mesh->patches()) {
         if (!matters(patch.bounds.transformed(renderer.node().localToWorld()))) continue;
-        if (!ranges.empty() && ranges.back().firstIndex + ranges.back().indexCount == patch.range.firstIndex)
-            ranges.back().indexCount += patch.range.indexCount;
+        const uint32_t first = patch.range.firstIndex;
+        if (!ranges.empty() && first <= ranges.back().firstIndex + ranges.back().indexCount + BRIDGED_INDICES)
+            ranges.back().indexCount = first + patch.range.indexCount - ranges.back().firstIndex;
         else
             ranges.push_back(patch.range);
     }
@@ -80,9 +96,16 @@ void CameraPass::draw(Texture& target) {
     const Frustum view(m_view.viewProjection);
     std::vector<Item> items = collect([&](const Bounds& bounds) { return view.touches(bounds); });
     std::erase_if(items, [](const Item& item) { return item.renderer->shadowCasting == ShadowCasting::ShadowsOnly; });
-    if (m_camera.replacementShader) {
+    if (!m_camera.replacementShader) {
+        const LayerMask figures = layersWithSilhouettes();
+        for (Item& item : items)
+            if (figures & layerBit(item.renderer->node().layer())) item.special = DrawCall::Special::MarkVisible;
+    } else {
         std::erase_if(items, [](const Item& item) { return !isLit(*item.shader); });
-        for (Item& item : items) item.shader = m_camera.replacementShader;
+        for (Item& item : items) {
+            item.shader = m_camera.replacementShader;
+            if (drawsSilhouettes(m_camera)) item.special = DrawCall::Special::WhereHidden;
+        }
     }
     sortForDrawing(items);
     drawShadowMap(items);
@@ -98,6 +121,10 @@ std::vector<CameraPass::Item> CameraPass::collect(const std::function<bool(const
         if (!(m_camera.layers & layerBit(renderer->node().layer()))) continue;
         if (!renderer->mesh || renderer->materials.empty()) continue;
         if (const auto bounds = renderer->bounds(); bounds && !matters(*bounds)) continue;
+        if (auto* figure = dynamic_cast<SkinnedRenderer*>(renderer)) {
+            const auto& posed = figure->posedMesh(m_drawNumber).bounds();
+            if (posed && !matters(posed->grown(POSE_MARGIN))) continue;
+        }
         for (size_t i = 0; i < renderer->mesh->subMeshCount(); ++i) {
             const Material* material = renderer->materials[std::min(i, renderer->materials.size() - 1)].get();
             if (!material || !material->shader() || renderer->mesh->subMesh(i).indexCount == 0) continue;
@@ -109,7 +136,8 @@ std::vector<CameraPass::Item> CameraPass::collect(const std::function<bool(const
     return items;
 }
 
-// Opaque things go from near to far, which saves shading; everything else from far to near.
+// Opaque things go from near to far, which saves shading; everything else from far to near. What marks the pixels where
+// it shows comes after the scenery that may hide it.
 void CameraPass::sortForDrawing(std::vector<Item>& items) const {
     for (Item& item : items) {
         const auto bounds = m_camera.orthographic ? std::nullopt : item.renderer->bounds();
@@ -117,12 +145,15 @@ void CameraPass::sortForDrawing(std::vector<Item>& items) const {
         item.depth = dot(place - glm::dvec3(m_view.eye), glm::dvec3(m_view.forward));
     }
     std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return std::pair(item.shader->queue, item.shader->queue == Shader::Queue::Opaque ? item.depth : -item.depth);
+        const bool isOpaque = item.shader->queue == Shader::Queue::Opaque;
+        const bool comesLate = isOpaque && item.special == DrawCall::Special::MarkVisible;
+        return std::tuple(item.shader->queue, comesLate, isOpaque ? item.depth : -item.depth);
     });
 }
 
 DrawCall CameraPass::callFor(const Item& item) {
     DrawCall call{item.shader, item.material, item.renderer->mesh.get(), item.range};
+    call.special = item.special;
     if (auto* skinned = dynamic_cast<SkinnedRenderer*>(item.renderer))
         call.mesh = &skinned->posedMesh(m_drawNumber);
     else
@@ -230,17 +261,6 @@ void CameraPass::drawShadowMap(const std::vector<Item>& seen) {
 }
 
 void CameraPass::drawItems(const std::vector<Item>& items) {
-    if (m_camera.replacementShader == Shader::find("Custom/Sheer")) {
-        for (const auto special : {DrawCall::Special::MarkVisible, DrawCall::Special::WhereHidden}) {
-            for (const Item& item : items) {
-                DrawCall call = callFor(item);
-                call.special = special;
-                m_device.draw(m_view, call);
-            }
-        }
-        return;
-    }
-
     bool skyIsDue = m_camera.clearMode == ClearMode::Sky;
     bool hasBackdrop = false;
     for (const Item& item : items) {

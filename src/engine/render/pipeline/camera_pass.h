@@ -28,6 +28,7 @@ private:
         const Material* material;
         SubMesh range;
         const Shader* shader;
+        DrawCall::Special special = DrawCall::Special::None;
         /// Along the view. Windows lie so close together that it takes a double.
         double depth = 0.0;
     };

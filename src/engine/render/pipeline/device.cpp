@@ -34,10 +34,8 @@ void applyState(const Shader& shader, DrawCall::Special special) {
     glCullFace(shader.faces == Shader::Faces::Front ? GL_BACK : GL_FRONT);
 
     // Each pixel takes the silhouette once at most, and never where the figure itself shows.
-    const bool paints = special != MarkVisible;
-    glColorMask(paints, paints, paints, paints);
     setEnabled(GL_STENCIL_TEST, special != None);
-    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilFunc(special == WhereHidden ? GL_NOTEQUAL : GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
@@ -108,7 +106,6 @@ void Device::confineTo(const Rect& area) {
 }
 
 void Device::clear(std::optional<Color> color, bool depth) {
-    glColorMask(true, true, true, true);
     glDepthMask(true);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));

@@ -36,7 +36,7 @@ struct ViewUniforms {
 };
 
 struct DrawCall {
-    /// The silhouette is drawn twice: first to mark where the figure shows, then where it is hidden and unmarked.
+    /// A figure marks the pixels where it shows; its silhouette is drawn later where it is hidden and unmarked.
     enum class Special { None, MarkVisible, WhereHidden };
 
     const Shader* shader = nullptr;
