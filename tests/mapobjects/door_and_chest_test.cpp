@@ -173,7 +173,8 @@ TEST_F(Objects, AnEmptyRewardIsRefusedWithABoxThatOnlyItsButtonCloses) {
 
 TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     const auto drop = [](const Vec3& place) {
-        CPopDisp::Instance()->createDropItem(CItemDataOne::create(own().itembox().dcItemData().front()->isdo(), 2), place);
+        CPopDisp::Instance()->createDropItem(CItemDataOne::create(own().itembox().dcItemData().front()->isdo(), 2),
+                                             place);
         const Node* node = Node::findInScene("trbox");
         return node ? node->component<CTreasure4Drop>() : nullptr;
     };
@@ -185,7 +186,8 @@ TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     drop(spot());
     EXPECT_EQ(log.take("can't create drop treasure"), 1u);
     step(19 * SECOND);
-    EXPECT_THAT(openChest(spot(), "drop_chest"), testing::HasSubstr(own().itembox().dcItemData().front()->isdo().name()));
+    EXPECT_THAT(openChest(spot(), "drop_chest"),
+                testing::HasSubstr(own().itembox().dcItemData().front()->isdo().name()));
     EXPECT_EQ(own().itembox().dcItemData().size(), items + 1);
     EXPECT_FALSE(chest->active());
 
@@ -201,6 +203,13 @@ TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     CPopDisp::Instance()->clear();
     EXPECT_FALSE(chest->active());
     EXPECT_TRUE(CMap::Instance()->getArea()->block());
+
+    // One that is being opened gives the hero back.
+    CMap::Instance()->getArea()->setBlock(false);
+    drop(roomCell(0, 2, 2));
+    walkToward(roomCell(0, 2, 2), [] { return hero().blockInput(); });
+    CPopDisp::Instance()->clear();
+    EXPECT_FALSE(chest->active() || hero().blockInput() || CMap::Instance()->getArea()->block());
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(Objects, TheFirstGateExplainsItselfAndALostDestinationGivesControlBack) {
     EXPECT_FALSE(gate.warp());
     runUntil([] { return !hero().blockInput(); }, 2 * SECOND);
 
+    // A gate that asked for the map more than once would fail this by the errors in the log.
     touch(gate);
     gate.setWarp(t_Room::GRID_TYPE_WARP_GATE, 180);
     EXPECT_TRUE(gate.warp());

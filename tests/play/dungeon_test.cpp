@@ -262,6 +262,8 @@ TEST_F(Play, Tools) {
     awaitFlag(CRYSTAL);
     screenshot("tools_crystal");
     cross(roomCell(CANDLE_ROOM, 3, 0));
+    cross(roomCell(CANDLE_ROOM, 3, 0));
+    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 3)).isBurning()) << "lit again on the way back";
 
     warp(CELLARS_2);
     jumpTo(*this, CHASM, 3, 10);
@@ -300,6 +302,9 @@ TEST_F(Play, Tools) {
     screenshot("tools_bush");
     EXPECT_TRUE(bush.active());
     runUntil([&] { return !bush.active(); }, 2 * SECOND);
+    const Vec3 ashes = bush.position();
+    warpInWorld(hero().position());
+    EXPECT_FALSE(objectAt<CBurnable>(ashes).active()) << "still gone when the map is built anew";
 
     warpInWorld(blockCell(HILLS, 8, 8));
     strikeMonsters();

@@ -8,6 +8,7 @@
 #include "effects/particle/particle_effect_mgr.h"
 #include "effects/particle/particle_emitter.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "map/map.h"
 #include "support/pictures.h"
 #include "support/play.h"
@@ -53,6 +54,8 @@ TEST_F(Play, Effects) {
     CCubeParticles& cubes = *CCubeParticleMgr::Instance()->cubeparticles();
     const Vec3 here = hero().position();
     const size_t idleNodes = engine::nodeCount();
+    const Node& eye = engine::Camera::main()->node();
+    const Vec3 calmEye = eye.position();
     const engine::Image calm = screenshot("effects_none");
 
     auto& glider = Node::create("glider").addComponent<Glider>();
@@ -86,6 +89,7 @@ TEST_F(Play, Effects) {
     releaseEffect(fireball);
     step(2 * SECOND);
     EXPECT_EQ(flame, nullptr) << "particles end with the bone that they are bound to";
+    EXPECT_LT(distance(eye.position(), calmEye), 0.01f) << "a shake leaves the camera where it was";
     playEverything(*this);
     EXPECT_LT(engine::nodeCount(), idleNodes + 200);
 

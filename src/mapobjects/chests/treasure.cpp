@@ -1,5 +1,6 @@
 #include "mapobjects/chests/treasure.h"
 
+#include "characters/model/char_shape.h"
 #include "characters/player/player.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
@@ -10,6 +11,7 @@
 #include "items/inventory/item_data_one.h"
 #include "items/treasure_info.h"
 #include "mapobjects/field.h"
+#include "mapobjects/tint.h"
 #include "resources/models/mesh_mgr.h"
 #include "resources/sound/sound_ids.h"
 #include "screens/hud/win_party.h"
@@ -28,6 +30,8 @@ constexpr MulId DUNGEON_KEY_MODEL{5, 1, 1};
 constexpr MulId BOSS_KEY_MODEL{5, 1, 2};
 constexpr MulId DUNGEON_KEY_MESSAGE{0, 0, 40};
 constexpr MulId BOSS_KEY_MESSAGE{0, 0, 50};
+constexpr int SKIN_SLOT = 2;
+constexpr int HAIR_SLOT = 3;
 
 bool isSharingScreenshot() {
     const CShareController* share = CMainSystem::Instance() ? CMainSystem::Instance()->share() : nullptr;
@@ -151,12 +155,17 @@ Node* CTreasure::instantiateMesh(CMeshResource& cMR) {
     return cMR.instantiate(true);
 }
 
-Node* CTreasure::instantiateItem(CMeshResource& cMR, const CItemDataOne& item) {
+Node* CTreasure::instantiateItem(CMeshResource& cMR, const CItemDataOne& item) const {
     Node* model = cMR.instantiate(true);
     if (!model) return nullptr;
     const auto materials = BriselUtility::getMaterials(*model);
     if (materials.empty()) log::warning("can't find item model's renderer");
     for (const auto& material : materials) item.setMaterialColor(*material);
+    // A hat comes on a head, and armour with hands.
+    if (const CPlayer* wearer = m_look.player()) {
+        Tint tint(*model);
+        for (const int slot : {SKIN_SLOT, HAIR_SLOT}) tint.set(slot, wearer->shape()->colors()[slot]);
+    }
     return model;
 }
 

@@ -44,7 +44,7 @@ protected:
     virtual void finish();
 
     static std::shared_ptr<CMeshResource> referenceModel(uint32_t mMesh);
-    static Node* instantiateItem(CMeshResource& cMR, const CItemDataOne& item);
+    Node* instantiateItem(CMeshResource& cMR, const CItemDataOne& item) const;
 
     bool m_isUsable = false;
     int m_idxFlag = -1;

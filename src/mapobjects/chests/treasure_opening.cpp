@@ -20,12 +20,12 @@ constexpr FiveCC PICK_UP_MOTION{"pikup"};
 constexpr float FANFARE_VOLUME = 1.5f;
 constexpr float HELD_HEIGHT = 1.5f;
 constexpr float SPIN_DEGREES_PER_SECOND = 180.0f;
-/// From the point that is held up to the top of the player's head.
-constexpr float HEAD_CLEARANCE = 0.6f;
+/// From the point that is held up to just above the player's hair.
+constexpr float HEAD_CLEARANCE = 0.75f;
+/// Anything taller would reach out of the close view.
+constexpr float TALLEST_FIND = 1.0f;
 
-/// Puts a model on a new node so that it stands over the player's head, wherever its own origin is: at a weapon's grip,
-/// or between the feet for a hat.
-Node& mountOverhead(Node& model) {
+std::optional<engine::Bounds> extentOf(const Node& model) {
     std::optional<engine::Bounds> extent;
     for (const auto* renderer : model.componentsInTree<engine::Renderer>()) {
         if (!renderer->mesh || !renderer->mesh->bounds()) continue;
@@ -34,11 +34,19 @@ Node& mountOverhead(Node& model) {
         extent->include(part.min);
         extent->include(part.max);
     }
+    return extent;
+}
+
+/// Puts a model on a new node so that it stands over the player's head, wherever its own origin is: at a weapon's grip,
+/// or between the feet for a hat.
+Node& mountOverhead(Node& model) {
     Node& mount = Node::create("treasure");
     model.setParent(&mount);
-    if (extent) {
+    if (const std::optional<engine::Bounds> extent = extentOf(model)) {
+        const float scale = TALLEST_FIND / std::max(extent->size().y, TALLEST_FIND);
         const Vec3 foot(extent->center().x, extent->min.y, extent->center().z);
-        model.setLocalPosition(model.localPosition() - foot + Vec3(0.0f, HEAD_CLEARANCE, 0.0f));
+        model.setLocalScale(model.localScale() * scale);
+        model.setLocalPosition((model.localPosition() - foot) * scale + Vec3(0.0f, HEAD_CLEARANCE, 0.0f));
     }
     return mount;
 }
@@ -100,8 +108,11 @@ void CTreasure::lift(CPlayer& player) {
     if (Node* model = m_mrTreasure ? instantiateMesh(*m_mrTreasure) : nullptr) {
         m_goTreasure = &mountOverhead(*model);
         m_goTreasure->setLocalPosition(m_posSrcTreasure);
+        m_look.lookAt(m_goTreasure.get(), TREASURE_VIEW, m_dir);
+    } else {
+        // Aimed at the feet, the camera would cut off the head and end up inside a wall next to the chest.
+        m_look.lookAt(player.position() + Vec3(0.0f, HELD_HEIGHT, 0.0f), TREASURE_VIEW, m_dir);
     }
-    m_look.lookAt(m_goTreasure ? m_goTreasure.get() : player.transform(), TREASURE_VIEW, m_dir);
     m_state = e_Step::Rise;
 }
 

@@ -18,6 +18,9 @@ public:
     void hit(CChar* chr, const CCollide& collide, const t_SkillHitData& tSHD) override;
     /// Makes it look as its flag says, while its area runs.
     void updateState();
+    Node* parent() const { return node().parent(); }
+    /// Keeps the local pose.
+    void setParent(Node* parent) { node().setParent(parent, engine::Keep::LocalPlacement); }
 
 protected:
     virtual bool isRightTool(const t_SkillHitData& tSHD) const = 0;
@@ -53,6 +56,7 @@ class CBlockHammer final : public CBreakable {
 class CBurnable final : public CToolTarget, public IEffectEmitter {
 public:
     Node* getTransform(uint32_t) override { return &node(); }
+    bool bindable() const { return true; }
     IEffectOne* effectone() const { return m_effectone; }
     /// Releases the fire held so far.
     void setEffectone(IEffectOne* fire);
@@ -74,6 +78,7 @@ private:
 class CCandleStick final : public CToolTarget, public IEffectEmitter {
 public:
     Node* getTransform(uint32_t) override { return m_transEffect; }
+    bool bindable() const { return true; }
     bool isBurning() const { return m_iEffect != nullptr; }
 
     void created() override { m_transEffect = node().find("fire"); }

@@ -6,11 +6,15 @@
 
 namespace brisel {
 
+class CHookSkill;
+
 /// Hurts the player who touches it with the first hit of a skill, at most once a second. Everything else passes.
 class CDamageObject : public CMapObjectBase, public ICollideObject {
 public:
     void onActive() override;
     void enter(IObject& obj, Vec3 power) override;
+    /// The hook flies through.
+    void hook(CHookSkill&) {}
     /// Whether it acts in this frame: it is shown, and its area runs. Asking follows the appear flags.
     bool enable();
 
