@@ -3,6 +3,7 @@
 #include "combat/battle.h"
 #include "combat/combination_attack.h"
 #include "combat/skill/battle_skill.h"
+#include "combat/skill_mgr.h"
 #include "core/maths/angle.h"
 #include "in_the_village.h"
 
@@ -156,6 +157,40 @@ TEST_F(Gestures, OtherEquipmentKeepsTheWounds) {
     const float wounded = hero().hp();
     equip(GREATSWORD);
     EXPECT_EQ(hero().hp(), wounded);
+}
+
+TEST_F(Gestures, AChargeWhoseSkillIsMissingJustEnds) {
+    equip(GREATSWORD);
+    CSkillMgr::Instance()->release();
+    const CSkillMgr emptyTable;
+    hero().operation().initialize();
+    log.clear();
+
+    press(THUMB);
+    step(84);
+    ASSERT_EQ(charge(), e_ChargeType::ChargeAtkM);
+    release();
+    step(2);
+    EXPECT_FALSE(hero().battle().isActive());
+    EXPECT_EQ(charge(), e_ChargeType::None);
+    EXPECT_EQ(hero().shape()->animationId(), e_Animation::Idle);
+}
+
+TEST_F(Gestures, TheLockPrefersWhatIsAheadAndAboveAllABoss) {
+    constexpr MulId HOPPER{4, 1, 0};
+    constexpr MulId LOCKABLE_HOPPER{4, 1, 1};
+    const auto monsterAt = [](uint32_t id, float z) {
+        const Vec3 place = hero().position() + engine::VEC3_FORWARD * z;
+        return CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), place, hero().area(), id);
+    };
+    monsterAt(HOPPER, -3.0f);
+    const CChar* ahead = monsterAt(HOPPER, 4.0f);
+    EXPECT_FALSE(hero().ai().searchLockableEnemy(true));
+    EXPECT_EQ(hero().ai().searchLockableEnemy(false), ahead);
+
+    const CChar* boss = monsterAt(LOCKABLE_HOPPER, -5.0f);
+    hero().ai().searchLockableEnemy(false);
+    EXPECT_EQ(hero().getTarget(), boss);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "characters/monster/npc.h"
+#include "characters/monster/npc_status.h"
 #include "characters/town/npc_town.h"
+#include "combat/battle.h"
+#include "combat/hit/hit_bound.h"
 #include "combat/skill_mgr.h"
 #include "engine/physics/collider.h"
 #include "in_the_village.h"
@@ -126,6 +130,26 @@ TEST_F(Ground, AMonstersModelGoesToTheNextOfItsKind) {
     EXPECT_EQ(model->ambientColor(), engine::COLOR_WHITE);
     registry.release();
     EXPECT_FALSE(model || registry.player() || registry.find(2));
+}
+
+TEST_F(Ground, TouchingAHarmfulMonsterHurtsOncePerInterval) {
+    constexpr MulId GLIDER{4, 5, 0};
+    auto& glider = static_cast<CNpc&>(add(e_ObjectType::Npc, GLIDER, {0.0f, 0.0f, 6.0f}));
+    CNpcStatus sheet;
+    sheet.initialize(GLIDER, 1);
+    glider.initialize(sheet);
+    const auto lossOnTouch = [&] {
+        hero().transform()->setPosition(glider.hitbounds().front()->position(0) - engine::VEC3_UP);
+        hero().updateHitBound();
+        const float before = hero().hp();
+        CCharMgr::Instance()->collideCheck();
+        return before - hero().hp();
+    };
+    EXPECT_GT(lossOnTouch(), 0.0f);
+    hero().battle().clear();
+    EXPECT_EQ(lossOnTouch(), 0.0f);
+    for (int frame = 0; frame < 31; ++frame) glider.CChar::update();
+    EXPECT_GT(lossOnTouch(), 0.0f);
 }
 
 }  // namespace

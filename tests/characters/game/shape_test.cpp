@@ -1,6 +1,7 @@
 #include "characters/model/char_anim_mgr.h"
 #include "combat/hook_skill.h"
 #include "in_the_village.h"
+#include "resources/models/mesh_mgr.h"
 
 namespace brisel::test {
 namespace {
@@ -108,6 +109,32 @@ TEST_F(Shapes, TheHeroSwapsWeaponsForTheToolOfAMotion) {
     equip(GREATSWORD);
     EXPECT_FALSE(oldHook);
     EXPECT_EQ(hero().hookskill()->chr(), &hero());
+}
+
+TEST_F(Shapes, TheHerosModelWaitsForALoadingToolAndLeavesOutAMissingOne) {
+    const auto bow = CMeshMgr::Instance()->reference(MulId(5, 0, 21), true);
+    bow->setState(CResourceBase::e_State::LOADING);
+    auto& shape = Node::create("figure").addComponent<CPlayerShape>();
+    shape.setCharShape(hero().shape()->shape());
+    step(5);
+    EXPECT_FALSE(shape.isLoaded() || shape.root());
+
+    bow->setState(CResourceBase::e_State::NOEXIST);
+    step();
+    ASSERT_TRUE(shape.isLoaded() && shape.hookskill());
+    shape.setMotion(CPlayerShape::mtnShoot);
+    EXPECT_EQ(shape.getTransform(CCharAnimMgr::BONE_LeftWeapon)->childCount(), 0u);
+}
+
+TEST_F(Shapes, ACopyGoesOnWhereTheOriginalIs) {
+    CCharShape& original = figure();
+    CCharShape& copy = figure();
+    original.setAnimation(e_Animation::Run, 0.5f);
+    step(20);
+    copy.copyAnimation(original);
+    step(5);
+    EXPECT_EQ(playing(copy), playing(original));
+    EXPECT_EQ(copy.getAnimationState(0u)->time, original.getAnimationState(0u)->time);
 }
 
 }  // namespace
