@@ -8,12 +8,12 @@
 #include "core/config/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "map/floor_data.h"
 #include "map/map.h"
 
 namespace brisel {
 namespace {
 
-constexpr int BLOCK_CELLS = 16;
 /// Crossing a seam, the player is drawn this part of the way to the cell's centre, and then runs on past it.
 constexpr float SEAM_PULL = 0.25f;
 constexpr float SEAM_OVERRUN = 1.2f;
@@ -22,7 +22,7 @@ constexpr float LONGEST_WALK = 256.0f;
 
 /// Where a player that has stepped on a seam cell stops, inside that cell's block.
 Vec3 seamArrival(Grid cell, float height) {
-    constexpr int LAST = BLOCK_CELLS - 1;
+    constexpr int LAST = t_Room::BLOCK_CELLS - 1;
     Vec3 arrival = cell.getPosition(height);
     if ((cell.x & LAST) == LAST) {
         arrival.x -= SEAM_OVERRUN;
@@ -204,7 +204,7 @@ bool CChar::checkCollision(Vec3 delta, Vec3 pos) {
 void CChar::crossWorldBlock(CPlayer& player, Vec3& pos) {
     CMap& map = *CMap::Instance();
     const Grid cell(pos);
-    const Grid block(cell.x / BLOCK_CELLS, cell.y / BLOCK_CELLS);
+    const Grid block(cell.x / t_Room::BLOCK_CELLS, cell.y / t_Room::BLOCK_CELLS);
     if (map.getGrid(cell).isMapJoint() && !player.blockInput()) {
         map.createWorldMap(block.x, block.y);
         const Vec3 arrival = seamArrival(cell, pos.y);
