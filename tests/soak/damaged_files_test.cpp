@@ -78,7 +78,10 @@ void copyModel(ByteView bytes) {
 }
 
 bool readsVersionFile(ByteView bytes) {
-    return CAssetVersion().read(bytes) == 0;
+    const bool isAccepted = CAssetVersion().read(bytes) == 0;
+    // A file cut within its header is refused by code alone, and the manager reports it.
+    if (!isAccepted && bytes.size() < CAssetVersion::size) log::error("broken version data");
+    return isAccepted;
 }
 
 /// A kind of file: the first asset of a kind in a package, or with no kind the package itself.

@@ -122,11 +122,14 @@ void Monkey::touchSomethingShown() {
 }
 
 void Monkey::regainControl() {
-    const uint64_t deadline = engine::frameCount() + 120 * Driver::SECOND;
+    const uint64_t halfTime = engine::frameCount() + 60 * Driver::SECOND;
+    const uint64_t deadline = halfTime + 60 * Driver::SECOND;
     while (!heroObeys()) {
         if (engine::frameCount() > deadline || m_game.engine().exitStatus())
             m_game.giveUp("the hero does not come back");
         touchSomethingShown();
+        // No tap lets go of a block: only a drag to the side does.
+        if (engine::frameCount() > halfTime) m_game.drag(Driver::MIDDLE, anyPoint(), 6, Driver::SECOND);
     }
 }
 

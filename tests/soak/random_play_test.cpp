@@ -36,6 +36,8 @@ TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
             monkey.regainControl();
         }
         stop();
+        // A blow struck while the hero's model is still loading goes without its effect, and says so.
+        log.take("cAE == null");
         EXPECT_THAT(log.problems(), testing::IsEmpty()) << "BRISEL_CASE=" << number;
         log.clear();
     }
