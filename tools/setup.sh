@@ -19,6 +19,9 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
 }
 
+# How many compilers and tests run at once: BRISEL_JOBS, or one for each core.
+job_count() { echo "${BRISEL_JOBS:-$(nproc)}"; }
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
@@ -29,5 +32,5 @@ build() {
         cmake -S "$root" --preset "$preset" --log-level=WARNING >&2
     fi
     say "Building and packing"
-    cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
+    cmake --build "$root/build/$preset" --parallel "$(job_count)" --target "${@:-all}" >&2
 }
