@@ -214,6 +214,18 @@ TEST_F(Play, MenuStaysWhileTheBagIsOverfull) {
     EXPECT_FALSE(findWindow<CWinMenu>() || currentPlayer()->sleep() || CMap::Instance()->getArea()->block());
 }
 
+TEST_F(Play, AnOverfullBagBringsTheSaleOnArrival) {
+    newGame();
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) giveItem(FINE_SWORD, -1);
+    warp(MulId(255, 50, 1));
+
+    EXPECT_TRUE(findWindow<CWinMenu>() && findWindow<CWinGarbageEquip>() && !findWindow<CWinMain>());
+    EXPECT_TRUE(currentPlayer()->sleep() && CMap::Instance()->getArea()->block());
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    screenshot("menu-overfull-on-arrival");
+}
+
 TEST_F(Play, MenuToolShortcut) {
     newGame();
     COwnData& own = *COwnData::Instance();
