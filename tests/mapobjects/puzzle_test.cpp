@@ -3,6 +3,7 @@
 #include "map/area/area_mesh.h"
 #include "mapobjects/blocks/special_blocks.h"
 #include "mapobjects/floors/bridges.h"
+#include "mapobjects/floors/move_floor.h"
 #include "mapobjects/floors/moving_walk.h"
 #include "mapobjects/object_test.h"
 #include "mapobjects/props/altar.h"
@@ -207,6 +208,27 @@ TEST_F(Objects, ASinkingBridgeKeepsItsTimes) {
     EXPECT_EQ(final.position().y, -3.0f);
     final.onActive();
     EXPECT_FALSE(final.isLocked());
+}
+
+TEST_F(Objects, AMovingFloorTurnsWhereTheGroundEnds) {
+    // A level above the room's floor, it heads south off the edge of the map unless the void turns it.
+    const Params param{3, 3, 16};
+    auto& floor = make<CMoveFloor>("brdg3", param);
+    auto& elsewhere = make<CMoveFloor>("brdg3", param, true, 0, roomCell(0, 1, 1));
+    elsewhere.initialize(CMap::Instance()->id() + 1, 0, Dir::South, param);
+    const Vec3 parked = elsewhere.position();
+    float southmost = floor.position().z;
+    for (int frame = 0; frame < 10 * SECOND; ++frame) {
+        step(1);
+        const Grid under(floor.position());
+        ASSERT_NE(CMap::Instance()->Item(under.x, under.y).m_type, t_Room::GRID_TYPE_NONE) << frame;
+        southmost = std::min(southmost, floor.position().z);
+    }
+    EXPECT_GT(floor.position().z, southmost + Grid::SIZE);
+    const Vec3 before = hero().position();
+    EXPECT_EQ(touch(elsewhere), Answer::Dropable);
+    EXPECT_EQ(elsewhere.position(), parked);
+    EXPECT_EQ(hero().position(), before);
 }
 
 TEST_F(Objects, ThingsThatAppearOrRiseWithFlags) {

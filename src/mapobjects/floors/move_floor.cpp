@@ -32,10 +32,11 @@ void CMoveFloor::tick() {
     setPosition(next);
 }
 
+// Where the map has no cell the floor turns too, or it would glide off into the void with whoever rides it.
 bool CMoveFloor::canGlideInto(Grid g) const {
-    const t_Grid cell = CMap::Instance()->getGrid(g);
-    return cell.m_type < t_Room::GRID_TYPE_CANNOT_ENTER && cell.m_type != t_Room::GRID_TYPE_MOVE_FLOOR_NOT_ENTER &&
-           cell.height() < levelParam();
+    const t_Grid cell = CMap::Instance()->Item(g.x, g.y);
+    return cell.m_type != t_Room::GRID_TYPE_NONE && cell.m_type < t_Room::GRID_TYPE_CANNOT_ENTER &&
+           cell.m_type != t_Room::GRID_TYPE_MOVE_FLOOR_NOT_ENTER && cell.height() < levelParam();
 }
 
 void CMoveFloor::enter(IObject& obj, Vec3) {
