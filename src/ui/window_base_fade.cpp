@@ -12,7 +12,8 @@ void CWindowBase::close(int iCloseInfo) {
     }
     if (!onClose(iCloseInfo)) return;
     CWindowMgr* manager = CWindowMgr::Instance();
-    if (manager && manager->isDragging() && manager->dragCtrl() && manager->dragCtrl()->window() == this) {
+    // Also a press that has not moved yet: its control must not begin to move with a window that is going.
+    if (manager && manager->dragCtrl() && manager->dragCtrl()->window() == this) {
         onDropGround(*manager->dragCtrl());
         manager->clearDragInfo();
     }
@@ -64,7 +65,8 @@ bool CWindowBase::doFade(e_FadeState state) {
         // The position takes effect at the next update, so the scale lags a step to stay with it.
         setScale(engine::lerp(m_fadeStart.scale, m_fadeEnd.scale, previous));
         const Vec2 shrink = Vec2(1.0f) - engine::lerp(m_fadeStart.scale, m_fadeEnd.scale, k);
-        setPosition(engine::lerp(m_fadeStart.position, m_fadeEnd.position, k) + shrink * (m_offsetClose + size() * 0.5f));
+        setPosition(engine::lerp(m_fadeStart.position, m_fadeEnd.position, k) +
+                    shrink * (m_offsetClose + size() * 0.5f));
     }
     if (k != 1.0f) return true;
     setScale(m_fadeEnd.scale);

@@ -221,6 +221,18 @@ TEST_F(WindowTest, ControlsAndWindowsAreDragged) {
     EXPECT_FALSE(m_manager->isDragging());
 }
 
+TEST_F(WindowTest, AControlPressedInAClosingWindowIsNotDraggedOff) {
+    SpyWindow& source = open(withButton(1, e_WinStyle::NONE, {0, 0}, e_WinCtrlStyle::DRAG));
+    press({50, 50});
+    source.close();
+    EXPECT_THAT(source.takeEvents(), ElementsAre("ground 10"));
+    moveTo({200, 200});
+    moveTo({300, 300});
+    EXPECT_FALSE(m_manager->isDragging());
+    release();
+    EXPECT_THAT(source.events, IsEmpty());
+}
+
 TEST(WindowKeyboard, FindsWhereAnOnScreenKeyboardTyped) {
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abXc"), 3);
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abcd"), 4);
