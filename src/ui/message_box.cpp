@@ -81,14 +81,17 @@ void CMessageBox::onUpdate() {
 }
 
 void CMessageBox::setType(e_Type eType) {
+    if (!std::exchange(m_bButtonsFound, true)) {
+        for (size_t i = 0; i < std::size(BOX_BUTTONS); ++i) m_aButton[i] = find(BOX_BUTTONS[i].id);
+    }
     m_eType = eType;
     const auto shown = std::ranges::count_if(BOX_BUTTONS, [eType](const BoxButton& b) { return b.isShownIn(eType); });
     const float pitch = BUTTON_PITCH[shown];
     float x = -pitch * static_cast<float>(shown - 1) * 0.5f;
-    for (const BoxButton& button : BOX_BUTTONS) {
-        CWinCtrlBase* ctrl = find(button.id);
+    for (size_t i = 0; i < std::size(BOX_BUTTONS); ++i) {
+        CWinCtrlBase* ctrl = m_aButton[i];
         if (!ctrl) continue;
-        ctrl->setHide(!button.isShownIn(eType));
+        ctrl->setHide(!BOX_BUTTONS[i].isShownIn(eType));
         if (ctrl->hide()) continue;
         ctrl->setPosition(Vec2(x, ctrl->position().y));
         x += pitch;

@@ -44,6 +44,9 @@ private:
     int m_msgBoxId = 0;
     e_Type m_eType = e_Type::None;
     Ref<CWinCtrlBase> m_cCaption;
+    /// In the order of `BOX_BUTTONS`; looked up when the type is first set.
+    std::array<Ref<CWinCtrlBase>, 4> m_aButton;
+    bool m_bButtonsFound = false;
     bool m_bClick = false;
     /// The receivers are being told; a box that they open is a new question in this same window.
     bool m_bAnswering = false;

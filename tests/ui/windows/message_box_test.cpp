@@ -14,7 +14,8 @@ protected:
     MessageBoxTest() {
         LayoutBuilder layout(CMessageBox::windowId, e_WinStyle::TOPMOST);
         layout.ctrl(e_WinCtrlKind::CANVAS, CMessageBox::RICHTEXT_MESSAGE, {}, {700, 100});
-        for (const uint32_t id : {CMessageBox::BUTTON_CANCEL, CMessageBox::BUTTON_NO, CMessageBox::BUTTON_OK, CMessageBox::BUTTON_YES}) {
+        for (const uint32_t id :
+             {CMessageBox::BUTTON_CANCEL, CMessageBox::BUTTON_NO, CMessageBox::BUTTON_OK, CMessageBox::BUTTON_YES}) {
             layout.ctrl(e_WinCtrlKind::BUTTON, id, {0, 200}, {100, 100}, e_WinCtrlStyle::ANCHOR_TOP);
         }
         CWriteVariable file;
@@ -39,8 +40,9 @@ protected:
 
 TEST_F(MessageBoxTest, EachButtonStandsInItsPlaceAndAnswers) {
     const std::tuple<Type, float, Answer> cases[] = {
-        {Type::Ok, 0, Answer::Ok},          {Type::OkCancel, -160, Answer::Cancel}, {Type::OkCancel, 160, Answer::Ok},
-        {Type::YesNo, -160, Answer::No},    {Type::YesNo, 160, Answer::Yes},        {Type::YesNoCancel, -240, Answer::Cancel},
+        {Type::Ok, 0, Answer::Ok},          {Type::OkCancel, -160, Answer::Cancel},
+        {Type::OkCancel, 160, Answer::Ok},  {Type::YesNo, -160, Answer::No},
+        {Type::YesNo, 160, Answer::Yes},    {Type::YesNoCancel, -240, Answer::Cancel},
         {Type::YesNoCancel, 0, Answer::No}, {Type::YesNoCancel, 240, Answer::Yes},
     };
     for (const auto& [type, x, answer] : cases) {
@@ -80,6 +82,23 @@ TEST_F(MessageBoxTest, AQuestionAskedByAnAnswerStaysOpenWithItsOwnReceiver) {
     box->close();
     EXPECT_THAT(opener.events, ElementsAre("yes 1"));
     EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Cancel, 2)));
+}
+
+TEST_F(MessageBoxTest, AMissingButtonIsReportedOnceAndTheOthersStillAnswer) {
+    LayoutBuilder layout(CMessageBox::windowId, e_WinStyle::TOPMOST);
+    layout.ctrl(e_WinCtrlKind::BUTTON, CMessageBox::BUTTON_YES, {0, 200}, {100, 100}, e_WinCtrlStyle::ANCHOR_TOP);
+    CWriteVariable file;
+    t_WindowDataHeader{.m_aWindowData = {layout.build()}}.write(file);
+    m_manager->load(file.copybuffer());
+
+    CMessageBox::create("?", Type::Ok, 1, recorder());
+    CMessageBox::create("?", Type::YesNo, 2, recorder());
+    // The missing No button takes no place in the row.
+    tapButtonAt(-160);
+    EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Yes, 2)));
+    for (const char* missing : {"000_002_00040", "000_020_00030", "000_002_00050", "000_001_00010"}) {
+        EXPECT_EQ(m_log.take(std::string("can't find ctrl:") + missing), 1u) << missing;
+    }
 }
 
 TEST_F(MessageBoxTest, AReceiverThatIsGoneIsSkipped) {
