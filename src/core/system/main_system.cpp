@@ -6,11 +6,9 @@
 #include "combat/combination_attack.h"
 #include "combat/magic/magic_effect_src_mgr.h"
 #include "combat/skill_mgr.h"
-#include "core/input/input.h"
 #include "core/save/own_data.h"
 #include "core/save/system_save_data.h"
 #include "core/system/share_controller.h"
-#include "effects/billboard/billboard_effect_mgr.h"
 #include "effects/cube/cube_particle_mgr.h"
 #include "effects/effect_mgr.h"
 #include "effects/model/model_effect_mgr.h"
@@ -18,19 +16,11 @@
 #include "engine/platform/files.h"
 #include "items/catalogue/item_src_mgr.h"
 #include "map/map.h"
-#include "resources/models/mesh_mgr.h"
-#include "resources/packages/asset_bundle_mgr.h"
-#include "resources/sound/bgm_resource.h"
-#include "resources/sound/se_resource.h"
-#include "resources/sound/sound_effect_mgr.h"
-#include "resources/sprites/sprite_data_mgr.h"
-#include "resources/textures/texture_resource_mgr.h"
 #include "story/quest_mgr.h"
 #include "story/scene/event_scene_data_mgr.h"
 #include "story/story_mgr.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "ui/messages/message.h"
-#include "ui/text/sprite_font_mgr.h"
 #include "ui/window_mgr.h"
 
 namespace brisel {
@@ -50,18 +40,8 @@ void CMainSystem::created() {
 }
 
 void CMainSystem::attachManagers() {
+    attachWindowManagers();
     Node& self = node();
-    self.addComponent<CAssetBundleMgr>();
-    self.addComponent<CInput>();
-    self.addComponent<CSpriteFontMgr>();
-    self.addComponent<CTextureResourceMgr>();
-    self.addComponent<CWindowMgr>();
-    self.addComponent<CMeshMgr>();
-    self.addComponent<CBgmResourceMgr>();
-    self.addComponent<CSeResourceMgr>();
-    self.addComponent<CSpriteDataMgr>();
-    self.addComponent<CSoundEffectMgr>();
-    self.addComponent<CBillboardEffectMgr>().setDontDestroyOnLoad(true);
     self.addComponent<CParticleEffectMgr>();
     self.addComponent<CCubeParticleMgr>();
     self.addComponent<CModelEffectMgr>();
@@ -92,14 +72,6 @@ void CMainSystem::initialize() {
     if (!m_systemsavedata->exist()) m_systemsavedata->save();
     // The defaults apply even when they could not be written.
     if (!m_systemsavedata->load()) m_systemsavedata->update();
-}
-
-void CMainSystem::bindWindowSystem() {
-    CWindowMgr& windows = *CWindowMgr::Instance();
-    windows.setCaptiondata(CMessage::window);
-    windows.setSoundeffect(CSeResourceMgr::Instance()->reference(c_WindowSE::Package, false));
-    windows.setScrollSE(c_WindowSE::Scroll);
-    windows.setClickSE(c_WindowSE::Click);
 }
 
 void CMainSystem::tick() {

@@ -57,7 +57,6 @@ private:
 
     void attachManagers();
     void addDataManagers();
-    void bindWindowSystem();
 
     void stopRunningWarp();
     bool isEndingDue(MulId target) const;

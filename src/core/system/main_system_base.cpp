@@ -6,11 +6,22 @@
 #include <cstdlib>
 
 #include "core/config/brisel_config.h"
+#include "core/input/input.h"
 #include "core/system/fade_screen.h"
 #include "core/util/brisel_utility.h"
+#include "effects/billboard/billboard_effect_mgr.h"
 #include "engine/maths/random.h"
 #include "engine/render/camera.h"
+#include "resources/models/mesh_mgr.h"
 #include "resources/packages/asset_bundle_mgr.h"
+#include "resources/sound/bgm_resource.h"
+#include "resources/sound/se_resource.h"
+#include "resources/sound/sound_effect_mgr.h"
+#include "resources/sound/sound_ids.h"
+#include "resources/sprites/sprite_data_mgr.h"
+#include "resources/textures/texture_resource_mgr.h"
+#include "ui/messages/message.h"
+#include "ui/text/sprite_font_mgr.h"
 #include "ui/window_mgr.h"
 
 namespace brisel {
@@ -22,7 +33,8 @@ constexpr float SCENE_FADE_SECONDS = 0.5f;
 
 std::string typeNameOf(const IManager& manager) {
     const char* mangled = typeid(manager).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : mangled;
 }
 
@@ -65,6 +77,29 @@ void CMainSystemBase::destroyed() {
 
 void CMainSystemBase::initialize() {
     BriselUtility::initalize();
+}
+
+void CMainSystemBase::attachWindowManagers() {
+    Node& self = node();
+    self.addComponent<CAssetBundleMgr>();
+    self.addComponent<CInput>();
+    self.addComponent<CSpriteFontMgr>();
+    self.addComponent<CTextureResourceMgr>();
+    self.addComponent<CWindowMgr>();
+    self.addComponent<CMeshMgr>();
+    self.addComponent<CBgmResourceMgr>();
+    self.addComponent<CSeResourceMgr>();
+    self.addComponent<CSpriteDataMgr>();
+    self.addComponent<CSoundEffectMgr>();
+    self.addComponent<CBillboardEffectMgr>().setDontDestroyOnLoad(true);
+}
+
+void CMainSystemBase::bindWindowSystem() {
+    CWindowMgr& windows = *CWindowMgr::Instance();
+    windows.setCaptiondata(CMessage::window);
+    windows.setSoundeffect(CSeResourceMgr::Instance()->reference(c_WindowSE::Package, false));
+    windows.setScrollSE(c_WindowSE::Scroll);
+    windows.setClickSE(c_WindowSE::Click);
 }
 
 void CMainSystemBase::addManager(std::unique_ptr<IManager> mgr) {

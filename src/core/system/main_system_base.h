@@ -72,6 +72,10 @@ public:
 protected:
     /// Once, when every data manager is initialised.
     virtual void initialize();
+    /// Adds to this node what windows need: packages, touch, fonts, textures, meshes, sounds and billboards.
+    void attachWindowManagers();
+    /// Gives the window manager its captions and sounds, once the data managers are ready.
+    void bindWindowSystem();
     virtual void onAddedLoader() {}
     /// Before the old scene's packages and windows are released.
     virtual void OnChangeScene() {}
