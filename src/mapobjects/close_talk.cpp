@@ -1,8 +1,10 @@
 #include "mapobjects/close_talk.h"
 
 #include "characters/monster/npc_data.h"
+#include "characters/monster/npc_status_src_mgr.h"
 #include "characters/player/player.h"
 #include "core/save/own_data.h"
+#include "mapobjects/field.h"
 #include "ui/messages/message.h"
 
 namespace brisel {
@@ -26,6 +28,14 @@ e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& s
     player.stop(true);
     m_look.lookAt(player.transform(), TALK_VIEW, dir);
     return e_EnterResult::Stop;
+}
+
+std::optional<e_EnterResult> CloseTalk::enter(IObject& obj, const Vec3& power, const Vec3& speaker, int dir,
+                                              const t_NpcTown* town) {
+    CPlayer* player = field::asIdlePlayer(obj);
+    if (!player) return e_EnterResult::Stop;
+    if (const t_NpcTalk* talk = CNpcStatusSrcMgr::getTalk(town)) return begin(*player, power, speaker, dir, *talk);
+    return std::nullopt;
 }
 
 bool CloseTalk::update() {

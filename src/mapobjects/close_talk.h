@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/actor/collide_protocol.h"
 #include "mapobjects/close_look.h"
 #include "ui/message_box.h"
@@ -7,12 +9,17 @@
 namespace brisel {
 
 struct t_NpcTalk;
+struct t_NpcTown;
 
 /// A close look at the player while a statue or a door has something to say.
 class CloseTalk {
 public:
     /// Starts the talk when the player's step leads toward the speaker, and answers the touch.
     e_EnterResult begin(CPlayer& player, const Vec3& power, const Vec3& speaker, int dir, const t_NpcTalk& talk);
+    /// What walking into a speaker of the town's talks comes to: a stop for all but an idle player, else the talk that
+    /// applies. Nothing when none applies, and the speaker acts as it would without talks.
+    std::optional<e_EnterResult> enter(IObject& obj, const Vec3& power, const Vec3& speaker, int dir,
+                                       const t_NpcTown* town);
     /// Null while there is no talk.
     const t_NpcTalk* talk() const { return m_tTalk; }
 

@@ -4,7 +4,6 @@
 #include "core/config/layers.h"
 #include "core/system/main_system.h"
 #include "map/cell_codes.h"
-#include "mapobjects/field.h"
 #include "story/scene/event_scene.h"
 
 namespace brisel {
@@ -38,14 +37,7 @@ bool CObjFlagAndMessage::initialize(uint32_t mMap, uint8_t type, int dir, Object
 }
 
 void CObjFlagAndMessage::enter(IObject& obj, Vec3 power) {
-    CPlayer* player = field::asIdlePlayer(obj);
-    if (!player) {
-        obj.setEnterResult(e_EnterResult::Stop);
-    } else if (const t_NpcTalk* talk = CNpcStatusSrcMgr::getTalk(m_tTown)) {
-        obj.setEnterResult(m_talk.begin(*player, power, node().position(), m_dir, *talk));
-    } else {
-        obj.setEnterResult(e_EnterResult::Sliding);
-    }
+    obj.setEnterResult(m_talk.enter(obj, power, node().position(), m_dir, m_tTown).value_or(e_EnterResult::Sliding));
 }
 
 void CObjFlagAndMessage::tick() {

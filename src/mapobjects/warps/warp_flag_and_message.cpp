@@ -1,7 +1,6 @@
 #include "mapobjects/warps/warp_flag_and_message.h"
 
 #include "characters/monster/npc_status_src_mgr.h"
-#include "mapobjects/field.h"
 
 namespace brisel {
 
@@ -13,11 +12,8 @@ bool CWarpFlagAndMessage::initialize(uint32_t mMap, uint8_t type, int dir, Objec
 }
 
 void CWarpFlagAndMessage::enter(IObject& obj, Vec3 power) {
-    CPlayer* player = field::asIdlePlayer(obj);
-    if (!player) {
-        obj.setEnterResult(e_EnterResult::Stop);
-    } else if (const t_NpcTalk* talk = CNpcStatusSrcMgr::getTalk(m_tTown)) {
-        obj.setEnterResult(m_talk.begin(*player, power, node().position(), m_dir, *talk));
+    if (const auto result = m_talk.enter(obj, power, node().position(), m_dir, m_tTown)) {
+        obj.setEnterResult(*result);
     } else {
         CWarp::enter(obj, power);
     }
