@@ -50,16 +50,6 @@ void MeshData::appendAsSubMesh(const MeshData& other, const Mat4& transform) {
     append(other, transform);
 }
 
-void MeshData::calculateNormals() {
-    normals.assign(positions.size(), Vec3());
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3& first = positions[indices[i]];
-        const Vec3 face = cross(positions[indices[i + 1]] - first, positions[indices[i + 2]] - first);
-        for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += face;
-    }
-    for (Vec3& normal : normals) normal = normal == Vec3() ? VEC3_UP : normal / length(normal);
-}
-
 Mesh::Mesh(MeshData data) : MeshData(std::move(data)) {
     changed();
 }

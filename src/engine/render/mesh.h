@@ -49,8 +49,6 @@ struct MeshData {
     void append(const MeshData& other, const Mat4& transform = Mat4());
     /// The same, as a sub-mesh of its own.
     void appendAsSubMesh(const MeshData& other, const Mat4& transform = Mat4());
-    /// Gives each vertex the mean normal of its triangles.
-    void calculateNormals();
 };
 
 /// Mesh data that can be drawn. Write the streams, then call `changed` or `changedUnbounded`.

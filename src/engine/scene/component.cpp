@@ -1,7 +1,7 @@
 #include "engine/scene/component.h"
 
-#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -43,16 +43,6 @@ void Component::runDestroyHooks() {
     if (std::exchange(m_beingDestroyed, true)) return;
     refreshRunning();
     if (m_hasBeenCreated) destroyed();
-}
-
-void Component::destroyComponent() {
-    if (m_beingDestroyed) return;
-    runDestroyHooks();
-    auto& siblings = m_node->m_components;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
-    std::unique_ptr<Component> self = std::move(*place);
-    siblings.erase(place);
-    retire(std::move(self));
 }
 
 void registerComponentType(std::string name, const ComponentType& type) {

@@ -44,9 +44,6 @@ public:
     RoutineHandle startRoutine(Routine routine);
     void stopAllRoutines();
 
-    /// Removes this component alone. For its whole node, see `Node::destroyNow`.
-    void destroyComponent();
-
     /// At once when the component is added or copied, whether its node is active or not.
     virtual void created() {}
     /// Whenever it begins or ceases to run.
