@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "resources/textures/texture_resource.h"
-#include "support/effect_stage.h"
+#include "support/stages/effect_stage.h"
 #include "target.h"
 
 namespace brisel::test {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "support/arena.h"
+#include "support/stages/arena.h"
 #include "target.h"
 
 namespace brisel::test {

@@ -1,7 +1,7 @@
 #include "characters/actor/collide_protocol.h"
 #include "map/generator/map_generator.h"
 #include "map/map.h"
-#include "support/map_stage.h"
+#include "support/stages/map_stage.h"
 #include "target.h"
 
 namespace brisel::test {

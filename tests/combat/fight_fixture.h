@@ -3,8 +3,8 @@
 #include "combat/battle.h"
 #include "combat/skill/battle_skill.h"
 #include "core/maths/angle.h"
-#include "support/arena.h"
 #include "support/play.h"
+#include "support/stages/arena.h"
 
 namespace brisel::test {
 

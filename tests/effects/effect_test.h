@@ -4,7 +4,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "support/effect_stage.h"
+#include "support/stages/effect_stage.h"
 
 namespace brisel::test {
 

@@ -10,7 +10,7 @@
 #include "mapobjects/chests/treasure.h"
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/doors/door_interface.h"
-#include "support/map_stage.h"
+#include "support/stages/map_stage.h"
 
 namespace brisel::maptest {
 namespace {

@@ -17,9 +17,9 @@
 #include "map/map.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_short_cut.h"
-#include "support/arena.h"
-#include "support/fighter.h"
 #include "support/play.h"
+#include "support/players/fighter.h"
+#include "support/stages/arena.h"
 #include "ui/window_mgr.h"
 
 namespace brisel::test {

@@ -15,9 +15,9 @@
 #include "map/map.h"
 #include "map/mini_map.h"
 #include "story/scene/scene_chunks.h"
-#include "support/map_stage.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/stages/map_stage.h"
 
 namespace brisel::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "screens/shop/win_shop.h"
 #include "screens/shop/win_shop_result.h"
 #include "support/play.h"
-#include "support/shopper.h"
+#include "support/players/shopper.h"
 
 namespace brisel::test {
 namespace {

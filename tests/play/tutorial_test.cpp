@@ -12,7 +12,7 @@
 #include "story/tutorial/tl_use_item.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "support/play.h"
-#include "support/pupil.h"
+#include "support/players/pupil.h"
 
 namespace brisel::test {
 namespace {

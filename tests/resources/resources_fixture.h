@@ -7,7 +7,7 @@
 #include "resources/sprites/sprite_data_mgr.h"
 #include "resources/textures/texture_packs.h"
 #include "resources/textures/texture_resource_mgr.h"
-#include "support/small_content.h"
+#include "support/stages/small_content.h"
 
 namespace brisel::test {
 

@@ -3,7 +3,7 @@
 #include "app/scenes/game_scenes.h"
 #include "core/system/fade_screen.h"
 #include "core/system/main_system_base.h"
-#include "support/small_content.h"
+#include "support/stages/small_content.h"
 
 namespace brisel::test {
 namespace {

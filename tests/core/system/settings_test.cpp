@@ -2,7 +2,7 @@
 #include "core/system/main_system_base.h"
 #include "engine/render/light.h"
 #include "resources/sound/sound_effect_mgr.h"
-#include "support/small_content.h"
+#include "support/stages/small_content.h"
 
 namespace brisel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "resources/models/material_data.h"
-#include "support/small_content.h"
+#include "support/stages/small_content.h"
 
 namespace brisel::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "screens/map/win_map.h"
 #include "screens/menu/win_menu.h"
 #include "support/play.h"
-#include "support/small_content.h"
+#include "support/stages/small_content.h"
 #include "ui/controls/ctrl_canvas.h"
 #include "ui/render/window_mesh.h"
 

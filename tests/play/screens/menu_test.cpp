@@ -20,8 +20,8 @@
 #include "screens/menu/win_juery_box.h"
 #include "screens/menu/win_menu.h"
 #include "screens/quest/win_quest_list.h"
-#include "support/menu_user.h"
 #include "support/play.h"
+#include "support/players/menu_user.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {

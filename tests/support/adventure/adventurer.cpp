@@ -10,9 +10,9 @@
 #include "map/map.h"
 #include "screens/hud/win_short_cut.h"
 #include "story/scene/event_scene.h"
-#include "support/fighter.h"
-#include "support/menu_user.h"
-#include "support/pupil.h"
+#include "support/players/fighter.h"
+#include "support/players/menu_user.h"
+#include "support/players/pupil.h"
 #include "ui/message_box.h"
 #include "ui/window_mgr.h"
 

@@ -12,8 +12,8 @@
 #include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "support/adventure/adventurer.h"
-#include "support/pupil.h"
-#include "support/shopper.h"
+#include "support/players/pupil.h"
+#include "support/players/shopper.h"
 #include "ui/message_box.h"
 #include "ui/window_mgr.h"
 

@@ -1,4 +1,4 @@
-#include "support/fighter.h"
+#include "support/players/fighter.h"
 
 #include "characters/monster/npc.h"
 #include "characters/player/player.h"

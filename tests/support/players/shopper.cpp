@@ -1,4 +1,4 @@
-#include "support/shopper.h"
+#include "support/players/shopper.h"
 
 #include "screens/shop/win_shop.h"
 #include "screens/shop/win_shop_result.h"

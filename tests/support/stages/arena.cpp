@@ -1,4 +1,4 @@
-#include "support/arena.h"
+#include "support/stages/arena.h"
 
 #include "characters/task/char_mgr.h"
 #include "combat/skill_mgr.h"

@@ -1,4 +1,4 @@
-#include "support/pupil.h"
+#include "support/players/pupil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "story/tutorial/tl_use_item.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
-#include "support/fighter.h"
+#include "support/players/fighter.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {

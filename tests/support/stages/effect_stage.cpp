@@ -1,4 +1,4 @@
-#include "support/effect_stage.h"
+#include "support/stages/effect_stage.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"

@@ -1,4 +1,4 @@
-#include "support/menu_user.h"
+#include "support/players/menu_user.h"
 
 #include "core/save/own_data.h"
 #include "items/inventory/item_data_one.h"

@@ -1,4 +1,4 @@
-#include "support/map_stage.h"
+#include "support/stages/map_stage.h"
 
 #include "app/scenes/game_scenes.h"
 #include "characters/task/char_mgr.h"
