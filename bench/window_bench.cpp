@@ -1,7 +1,7 @@
 #include "screens/quest/win_quest_list.h"
 #include "support/driver.h"
 #include "target.h"
-#include "ui/controls/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 #include "ui/viewer/main_system_for_viewer.h"
 
 namespace brisel::test {

@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_scrollable.h"
+#include "ui/controls/scrolling/ctrl_scrollable.h"
 #include "ui/render/window_mesh.h"
 #include "ui/text/win_text_mesh.h"
 #include "ui/window_mgr.h"

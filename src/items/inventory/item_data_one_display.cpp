@@ -5,7 +5,7 @@
 #include "core/maths/saturate.h"
 #include "core/util/brisel_utility.h"
 #include "items/inventory/item_data_one.h"
-#include "ui/controls/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 #include "ui/messages/message.h"
 
 namespace brisel {

@@ -1,6 +1,6 @@
 #include "screens/debug/win_test.h"
 
-#include "ui/controls/ctrl_log.h"
+#include "ui/controls/scrolling/ctrl_log.h"
 #include "ui/text/rich_text_one.h"
 
 namespace brisel {

@@ -5,7 +5,7 @@
 #include "layouts/win_garbage_equip_base.h"
 #include "screens/equipment/item_sort.h"
 #include "screens/equipment/win_equip_sort.h"
-#include "ui/controls/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 #include "ui/messages/message.h"
 
 namespace brisel {

@@ -3,8 +3,8 @@
 #include "items/inventory/item_data_one.h"
 #include "screens/equipment/item_row.h"
 #include "screens/equipment/win_equip_list_core.h"
-#include "ui/controls/ctrl_listbox.h"
 #include "ui/controls/ctrl_texture.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 #include "ui/window_mgr.h"
 
 namespace brisel {

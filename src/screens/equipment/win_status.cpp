@@ -9,9 +9,9 @@
 #include "screens/equipment/win_equip_set.h"
 #include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_short_cut.h"
-#include "ui/controls/ctrl_listbox.h"
 #include "ui/controls/ctrl_render.h"
 #include "ui/controls/ctrl_texture.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 #include "ui/message_box.h"
 
 namespace brisel {

@@ -1,7 +1,7 @@
 #include "screens/system/win_name_edit.h"
 
 #include "core/save/own_data.h"
-#include "ui/controls/ctrl_editbox.h"
+#include "ui/controls/text/ctrl_editbox.h"
 #include "ui/message_box.h"
 
 namespace brisel {

@@ -7,7 +7,7 @@
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
 #include "engine/render/debug_ui.h"
-#include "ui/controls/ctrl_log.h"
+#include "ui/controls/scrolling/ctrl_log.h"
 #include "ui/window_mgr.h"
 
 namespace brisel {

@@ -9,7 +9,7 @@
 #include "screens/hud/win_short_cut.h"
 #include "screens/menu/win_inventory.h"
 #include "screens/menu/win_menu.h"
-#include "ui/controls/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {

@@ -2,7 +2,7 @@
 
 #include "screens/shop/win_shop.h"
 #include "screens/shop/win_shop_result.h"
-#include "ui/controls/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 
 namespace brisel::test {
 

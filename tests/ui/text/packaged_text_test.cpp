@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 #include "resources/resources_fixture.h"
 #include "text_fixture.h"
-#include "ui/controls/ctrl_rich_text.h"
+#include "ui/controls/text/ctrl_rich_text.h"
 #include "ui/render/window_mesh.h"
 #include "ui/text/rich_text_parser.h"
 #include "ui/text/sprite_font_mgr.h"

@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 #include "ui/controls/ctrl_button.h"
-#include "ui/controls/ctrl_listbox.h"
-#include "ui/controls/ctrl_log.h"
 #include "ui/controls/ctrl_render.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_log.h"
 #include "ui/windows/window_fixture.h"
 
 namespace brisel::test {

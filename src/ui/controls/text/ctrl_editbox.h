@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/ctrl_textbox.h"
+#include "ui/controls/text/ctrl_textbox.h"
 #include "ui/key_focusable.h"
 
 namespace brisel {

@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_listbox.h"
+#include "ui/controls/scrolling/ctrl_listbox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_log.h"
+#include "ui/controls/scrolling/ctrl_log.h"
 
 #include <algorithm>
 

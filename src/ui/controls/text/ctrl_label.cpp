@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_label.h"
+#include "ui/controls/text/ctrl_label.h"
 
 #include "core/records/five_cc.h"
 

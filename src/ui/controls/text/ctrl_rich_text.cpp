@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_rich_text.h"
+#include "ui/controls/text/ctrl_rich_text.h"
 
 #include "ui/text/rich_text.h"
 

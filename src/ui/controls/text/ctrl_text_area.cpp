@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_text_area.h"
+#include "ui/controls/text/ctrl_text_area.h"
 
 #include "resources/sprites/parts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/ctrl_text_area.h"
+#include "ui/controls/text/ctrl_text_area.h"
 
 namespace brisel {
 

@@ -1,7 +1,7 @@
-#include "ui/controls/ctrl_scrollable.h"
+#include "ui/controls/scrolling/ctrl_scrollable.h"
 
 #include "core/maths/angle.h"
-#include "ui/controls/ctrl_scrollbar.h"
+#include "ui/controls/scrolling/ctrl_scrollbar.h"
 #include "ui/window_base.h"
 
 namespace brisel {

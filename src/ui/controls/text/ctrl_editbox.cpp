@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_editbox.h"
+#include "ui/controls/text/ctrl_editbox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_scrollbar.h"
+#include "ui/controls/scrolling/ctrl_scrollbar.h"
 
 #include "core/maths/angle.h"
 #include "resources/sprites/parts.h"

@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_textbox.h"
+#include "ui/controls/text/ctrl_textbox.h"
 
 #include "engine/platform/text.h"
 #include "ui/text/win_text_mesh.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/ctrl_scrollable.h"
+#include "ui/controls/scrolling/ctrl_scrollable.h"
 
 namespace brisel {
 

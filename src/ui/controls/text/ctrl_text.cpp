@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_text.h"
+#include "ui/controls/text/ctrl_text.h"
 
 #include "ui/text/win_text_mesh.h"
 

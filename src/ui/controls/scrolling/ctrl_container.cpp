@@ -1,4 +1,4 @@
-#include "ui/controls/ctrl_container.h"
+#include "ui/controls/scrolling/ctrl_container.h"
 
 namespace brisel {
 

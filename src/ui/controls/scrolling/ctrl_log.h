@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/controls/ctrl_scrollable.h"
-#include "ui/controls/ctrl_text.h"
+#include "ui/controls/scrolling/ctrl_scrollable.h"
+#include "ui/controls/text/ctrl_text.h"
 
 namespace brisel {
 
