@@ -1,11 +1,16 @@
 #include "core/util/brisel_utility.h"
 
 #include "core/maths/saturate.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/package.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/water.h"
 #include "resources/models/material_data.h"
 
 namespace brisel {
@@ -31,6 +36,15 @@ void readMaterialProperty(CReadVariable& reader, engine::Material& material) {
         return setBuiltInTexture(material, name, texture);
     }
     }
+}
+
+/// The game's own components, renderers and colliders; the engine's sounds, lights, cameras, animation and water run
+/// on.
+bool isSwitchable(const Component& component) {
+    return !dynamic_cast<const engine::AudioSource*>(&component) &&
+           !dynamic_cast<const engine::AudioListener*>(&component) &&
+           !dynamic_cast<const engine::Camera*>(&component) && !dynamic_cast<const engine::Light*>(&component) &&
+           !dynamic_cast<const engine::Animator*>(&component) && !dynamic_cast<const engine::Water*>(&component);
 }
 
 }  // namespace
@@ -63,7 +77,7 @@ void BriselUtility::setLayer(Node* go, e_LayerId eLayer, bool bRecursive) {
 
 void BriselUtility::setComponetsState(const std::vector<Ref<Component>>& aComponent, bool enable) {
     for (Component* component : aComponent) {
-        if (component) component->setEnabled(enable);
+        if (component && isSwitchable(*component)) component->setEnabled(enable);
     }
 }
 

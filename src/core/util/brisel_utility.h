@@ -52,7 +52,7 @@ public:
     static std::vector<std::shared_ptr<engine::Material>> getMaterials(const Node& go);
     /// Sets the layer of the whole subtree. Nothing happens for a null node or without `bRecursive`.
     static void setLayer(Node* go, e_LayerId eLayer, bool bRecursive);
-    /// Enables or disables those that still exist.
+    /// Enables or disables the game's components, renderers and colliders among those that still exist.
     static void setComponetsState(const std::vector<Ref<Component>>& aComponent, bool enable);
     /// The first `T` on or below the scene's node of that name.
     template <class T>

@@ -1,9 +1,14 @@
 #include "core/util/bits_flag.h"
 #include "core/util/brisel_utility.h"
 #include "core/util/list_fast.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "resources/models/material_data.h"
 #include "support/stages/small_content.h"
@@ -62,6 +67,26 @@ TEST_F(Utility, APositionOutsideTheViewIsDrawnToItsFrame) {
     EXPECT_FALSE(BriselUtility::calcOutsidePosition(point, {0, 0, 5}, camera, 20.0f));
     EXPECT_TRUE(BriselUtility::calcOutsidePosition(point, {0, 50, 5}, camera, 20.0f));
     EXPECT_EQ(Vec2(point), Vec2(375, 20));
+}
+
+struct Lid : Component {};
+
+TEST_F(Utility, HidingAnObjectSwitchesItsScriptsRenderersAndCollidersOnly) {
+    start();
+    Node& chest = Node::create("chest");
+    const std::vector<std::pair<Component*, bool>> switches = {{&chest.addComponent<Lid>(), true},
+                                                               {&chest.addComponent<engine::Renderer>(), true},
+                                                               {&chest.addComponent<engine::BoxCollider>(), true},
+                                                               {&chest.addComponent<engine::Animator>(), false},
+                                                               {&chest.addComponent<engine::AudioSource>(), false},
+                                                               {&chest.addComponent<engine::Light>(), false}};
+    std::vector<Ref<Component>> parts;
+    for (const auto& [component, _] : switches) parts.emplace_back(component);
+
+    BriselUtility::setComponetsState(parts, false);
+    for (size_t i = 0; i < switches.size(); ++i) EXPECT_EQ(switches[i].first->isEnabled(), !switches[i].second) << i;
+    BriselUtility::setComponetsState(parts, true);
+    for (const auto& [component, _] : switches) EXPECT_TRUE(component->isEnabled());
 }
 
 TEST_F(Utility, TheLanguageIsTheSystemsUntilOneIsSet) {
