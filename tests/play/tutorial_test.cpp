@@ -1,6 +1,8 @@
 #include "characters/player/player.h"
 #include "core/save/own_data.h"
+#include "items/inventory/equip_item_box.h"
 #include "items/inventory/item_box.h"
+#include "items/inventory/item_data_one.h"
 #include "map/area/area.h"
 #include "map/map.h"
 #include "screens/hud/win_main.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr MulId LESSON_MEADOW{250, 6, 3};
 constexpr MulId LESSON_SHIELD{1, 24, 0};
+constexpr MulId GREATSWORD{1, 17, 0};
 constexpr int FLAG_OWNS_CANDLE = 28;
 
 void expectEveryShortcutEnabled() {
@@ -83,6 +86,24 @@ TEST_F(Play, Tutorials) {
     expectEveryShortcutEnabled();
     tap<CWinMenu>(CWinMenu::BUTTON_Back);
     expectMenuOpensAndCloses(*this);
+}
+
+TEST_F(Play, AGreatswordLeavesTheEquipmentLessonOnlyTheShortcut) {
+    Pupil pupil(*this);
+    newGame();
+    COwnData& own = *COwnData::Instance();
+    own.setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+    own.itembox().create(LESSON_SHIELD, 0);
+    CEquipItemBox& set = *own.getEquipItemBox(0);
+    set.ArrayEquipItemUID()[static_cast<size_t>(e_EquipPart::Weapon)] = own.itembox().create(GREATSWORD, 0)->uid();
+    set.update();
+    ASSERT_FALSE(set.canHoldShield());
+
+    CTutorialMgr::Instance()->beginNumber(1);
+    pupil.learnEquipment(false);
+    EXPECT_TRUE(own.checkFlag(CTLEquipment::FLAG_DONE));
+    EXPECT_EQ(own.getShortCutInfo(4).m_idxEquipset, 0);
+    expectEveryShortcutEnabled();
 }
 
 TEST_F(Play, AWarpOrADeathInATutorialLeavesAPlayableGame) {

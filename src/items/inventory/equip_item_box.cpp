@@ -90,6 +90,11 @@ std::shared_ptr<CItemDataOne> CEquipItemBox::iconItemData() const {
     return m_cItemBox.find(m_aEquipItemUID.front());
 }
 
+bool CEquipItemBox::canHoldShield() const {
+    const auto weapon = get(e_EquipPart::Weapon);
+    return weapon && weapon->weaponType() == e_WeaponType::Sword;
+}
+
 std::optional<EquipItems> CEquipItemBox::enumrate(const EquipItemUIDs& aEquipItemUID, bool bForce) const {
     if (!bForce && aEquipItemUID.front() == 0) return std::nullopt;
     EquipItems items;

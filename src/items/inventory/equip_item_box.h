@@ -43,6 +43,8 @@ public:
     /// What the set wears on a part; `Num` is taken as the weapon.
     std::shared_ptr<CItemDataOne> get(e_EquipPart ePart) const;
     std::shared_ptr<CItemDataOne> iconItemData() const;
+    /// Only a one-handed sword leaves a hand free for a shield.
+    bool canHoldShield() const;
     /// Resolves four identifiers. Unless forced, a set without a weapon counts as none.
     std::optional<EquipItems> enumrate(const EquipItemUIDs& aEquipItemUID, bool bForce) const;
     std::optional<EquipItems> enumrate(bool bForce) const { return enumrate(m_aEquipItemUID, bForce); }

@@ -95,8 +95,7 @@ void CWinStatus::showItems(const CEquipItemBox& set) const {
             CItemDataOne::clearItemIcon(*icon, part);
         }
     }
-    const auto weapon = set.get(e_EquipPart::Weapon);
-    setCtrlHide(ICON_Shield, !weapon || weapon->weaponType() != e_WeaponType::Sword);
+    setCtrlHide(ICON_Shield, !set.canHoldShield());
 }
 
 void CWinStatus::showSkills(const CEquipItemBox& set) const {
@@ -154,7 +153,8 @@ void CWinStatus::onClick(CWinCtrlBase& cCtrl) {
         close();
     } else if (cCtrl.id() == BUTTON_Garbage) {
         CWinGarbageEquip::create(e_EquipPart::Num, this);
-    } else if (const auto* icon = std::ranges::find(PART_ICONS, cCtrl.id(), &PartIcon::id); icon != std::end(PART_ICONS)) {
+    } else if (const auto* icon = std::ranges::find(PART_ICONS, cCtrl.id(), &PartIcon::id);
+               icon != std::end(PART_ICONS)) {
         CWinChangeEquip::create(m_idxSet, icon->part, this);
     }
 }

@@ -1,6 +1,7 @@
 #include "story/tutorial/tl_equipment.h"
 
 #include "core/save/own_data.h"
+#include "items/inventory/equip_item_box.h"
 #include "screens/equipment/win_change_equip.h"
 #include "screens/equipment/win_equip_set.h"
 #include "screens/equipment/win_status.h"
@@ -47,7 +48,8 @@ void CTLEquipment::runStep() {
     case ChooseItem: return chooseItem();
     case AwaitChange: return awaitChange();
     case ExplainShortcuts: return ask(EquipmentText::SHORTCUTS);
-    case DragSet: return pointAtShortcut(enableOnlyFirstSet(), CWinShortCut::RENDERICON_ShortCut4, EquipmentText::DRAG_SET);
+    case DragSet:
+        return pointAtShortcut(enableOnlyFirstSet(), CWinShortCut::RENDERICON_ShortCut4, EquipmentText::DRAG_SET);
     case AwaitDrop: return awaitDrop();
     case CloseMenu: return closeMenu();
     case AwaitField: return awaitField();
@@ -68,6 +70,11 @@ void CTLEquipment::chooseSet() {
     CWinCtrlBase* icon = enableOnlyFirstSet();
     if (!icon) return;
     icon->window()->setNohit(false);
+    // A set that wields a greatsword has no shield slot to point at, so the lesson goes on with the shortcuts.
+    if (const CEquipItemBox* set = m_own->getEquipItemBox(0); set && !set->canHoldShield()) {
+        m_step = ExplainShortcuts;
+        return;
+    }
     window()->focusCtrl(icon, EquipmentText::CHOOSE_SET, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Center);
     next();
 }
@@ -80,13 +87,14 @@ void CTLEquipment::chooseSlot() {
     status.setPriorityStyle(status.priorityStyle() & e_WinStyle::TOP);
     m_winmgr->bringToTop(status);
     setDisable(CWinMenu::windowId, true, 0);
-    window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right, e_TutorialMessagePos::Top);
+    window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right,
+                        e_TutorialMessagePos::Top);
     next();
 }
 
 void CTLEquipment::chooseItem() {
-    CWinCtrlBase* row =
-        setDisable(CWinChangeEquip::windowId, true, CWinChangeEquip::LISTBOX_Items, 0, CWinChangeEquip::FRAME_Dst, true);
+    CWinCtrlBase* row = setDisable(CWinChangeEquip::windowId, true, CWinChangeEquip::LISTBOX_Items, 0,
+                                   CWinChangeEquip::FRAME_Dst, true);
     if (!row) return;
     row->window()->setPriorityStyle(e_WinStyle::NORMAL);
     m_winmgr->bringToTop(*row->window());

@@ -110,15 +110,17 @@ void Pupil::takeShield() {
     m_game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
 }
 
-void Pupil::learnEquipment() {
+void Pupil::learnEquipment(bool putsOnShield) {
     read(CTLEquipment::Introduce + 1);
     tapFocus(CTLEquipment::ChooseTab, "menu_button");
     tapFocus(CTLEquipment::ExplainSets, "tab");
     read(CTLEquipment::ExplainSets + 1, "sets");
-    tapFocus(CTLEquipment::ChooseSlot, "set");
-    tapFocus(CTLEquipment::ChooseItem, "slot");
-    tapFocus(CTLEquipment::AwaitChange, "item");
-    read(CTLEquipment::AwaitChange + 1);
+    if (putsOnShield) {
+        tapFocus(CTLEquipment::ChooseSlot, "set");
+        tapFocus(CTLEquipment::ChooseItem, "slot");
+        tapFocus(CTLEquipment::AwaitChange, "item");
+        read(CTLEquipment::AwaitChange + 1);
+    }
     const Ref<CWinCtrlBase> firstSet = findFirstSet();
     read(CTLEquipment::ExplainShortcuts + 1);
     reach(CTLEquipment::AwaitDrop, "drag_set");

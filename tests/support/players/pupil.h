@@ -25,7 +25,8 @@ public:
     void learnToFight();
     /// Opens the chest that the smith leaves in the meadow, which starts the lesson on equipment.
     void takeShield();
-    void learnEquipment();
+    /// Without a shield the lesson only puts the set on a shortcut.
+    void learnEquipment(bool putsOnShield = true);
     void learnTools();
 
 private:
