@@ -1,3 +1,4 @@
+#include "characters/camera/follow_camera.h"
 #include "characters/monster/npc_base.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
@@ -83,6 +84,15 @@ void clearRoom(Driver& game) {
     game.runUntil([] { return strikeMonsters(), map().getArea()->isWipeout(); });
 }
 
+/// How far the find that the hero holds up is turned from the camera, in degrees.
+float findTurnedAway() {
+    const engine::Node* find = engine::Node::findInScene("treasure");
+    if (!find) throw Stuck("nothing is held up");
+    const Vec3 toCamera = engine::flattened(Driver::hero().camera()->position() - find->position());
+    const Vec3 facing = engine::flattened(find->forward());
+    return std::acos(dot(normalize(facing), normalize(toCamera))) * engine::RAD_TO_DEG;
+}
+
 void jumpTo(Driver& game, int area, int column, int row) {
     map().warp(game.hero(), game.roomCell(area, column, row), area);
     game.runUntil([&] { return !game.hero().blockInput(); });
@@ -123,6 +133,8 @@ TEST_F(Play, KeyAndDoor) {
     EXPECT_EQ(own().keynum(), 1);
     window<CMessageBox>();
     screenshot("dungeon_key_chest");
+    for (int look = 0; look < 4; ++look, step(SECOND / 2))
+        EXPECT_LT(findTurnedAway(), 35.0f) << "a flat key shows its face";
     EXPECT_TRUE(objectAt<CTreasure>(chest).isOpen());
     EXPECT_EQ(CSoundEffectMgr::Instance()->bgm(), c_BGM::RareTreasure);
     EXPECT_THAT(readMessage(), testing::HasSubstr("ey"));

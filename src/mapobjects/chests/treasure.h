@@ -81,7 +81,7 @@ private:
     Ref<Node> m_goTreasure;
     Vec3 m_posSrcTreasure;
     Vec3 m_posTgtTreasure;
-    float m_rotTreasure = 0.0f;
+    float m_tmHeld = 0.0f;  ///< seconds since the find came out
 };
 
 }  // namespace brisel

@@ -1,3 +1,4 @@
+#include "characters/camera/follow_camera.h"
 #include "characters/model/char_shape.h"
 #include "characters/player/player.h"
 #include "core/maths/dir.h"
@@ -19,11 +20,18 @@ constexpr CloseView TREASURE_VIEW{
 constexpr FiveCC PICK_UP_MOTION{"pikup"};
 constexpr float FANFARE_VOLUME = 1.5f;
 constexpr float HELD_HEIGHT = 1.5f;
-constexpr float SPIN_DEGREES_PER_SECOND = 180.0f;
+/// The find faces the camera and turns this far to either side and back, so that its shape reads in depth.
+constexpr float SWAY_DEGREES = 30.0f;
+constexpr float SWAY_SECONDS = 3.0f;
 /// From the point that is held up to just above the player's hair.
-constexpr float HEAD_CLEARANCE = 0.75f;
+constexpr float HEAD_CLEARANCE = 0.9f;
 /// Anything taller would reach out of the close view.
-constexpr float TALLEST_FIND = 1.0f;
+constexpr float TALLEST_FIND = 0.8f;
+/// A find this much longer along z than across is a tool held by its grip: a sword, the bow, the candle.
+constexpr float LONG_RATIO = 1.5f;
+/// A find thinner than this along x than along z is turned to show its broad side.
+constexpr float FLAT_RATIO = 0.6f;
+constexpr float QUARTER_TURN = 90.0f;
 
 std::optional<engine::Bounds> extentOf(const Node& model) {
     std::optional<engine::Bounds> extent;
@@ -37,16 +45,29 @@ std::optional<engine::Bounds> extentOf(const Node& model) {
     return extent;
 }
 
+/// Turns a model about its mount's origin.
+void turn(Node& model, const Vec3& degrees) {
+    const engine::Quat rotation = engine::fromEuler(degrees);
+    model.setLocalPosition(rotation * model.localPosition());
+    model.setLocalRotation(rotation * model.localRotation());
+}
+
 /// Puts a model on a new node so that it stands over the player's head, wherever its own origin is: at a weapon's grip,
-/// or between the feet for a hat.
+/// or between the feet for a hat. A tool that lies along z from its grip is stood up, and a flat find shows its face.
 Node& mountOverhead(Node& model) {
     Node& mount = Node::create("treasure");
     model.setParent(&mount);
+    if (const std::optional<engine::Bounds> lying = extentOf(model)) {
+        const Vec3 size = lying->size();
+        if (size.z > LONG_RATIO * std::max(size.x, size.y)) turn(model, {-QUARTER_TURN, 0.0f, 0.0f});
+    }
     if (const std::optional<engine::Bounds> extent = extentOf(model)) {
-        const float scale = TALLEST_FIND / std::max(extent->size().y, TALLEST_FIND);
+        const Vec3 size = extent->size();
+        const float scale = TALLEST_FIND / std::max(size.y, TALLEST_FIND);
         const Vec3 foot(extent->center().x, extent->min.y, extent->center().z);
         model.setLocalScale(model.localScale() * scale);
         model.setLocalPosition((model.localPosition() - foot) * scale + Vec3(0.0f, HEAD_CLEARANCE, 0.0f));
+        if (size.x < FLAT_RATIO * size.z) turn(model, {0.0f, QUARTER_TURN, 0.0f});
     }
     return mount;
 }
@@ -64,7 +85,7 @@ void CTreasure::beginOpening(CPlayer& player) {
     m_mrTreasure = getTreasure();
     m_posSrcTreasure = position();
     m_posTgtTreasure = inFront + Vec3(0.0f, HELD_HEIGHT, 0.0f);
-    m_rotTreasure = 0.0f;
+    m_tmHeld = 0.0f;
 }
 
 void CTreasure::runStep(CPlayer& player) {
@@ -130,9 +151,12 @@ void CTreasure::showMessage() {
 
 void CTreasure::spinModel() {
     if (!m_goTreasure) return;
-    m_rotTreasure += SPIN_DEGREES_PER_SECOND * deltaTime();
-    if (m_rotTreasure > 360.0f) m_rotTreasure -= 360.0f;
-    m_goTreasure->setLocalEuler({0.0f, m_rotTreasure, 0.0f});
+    m_tmHeld += deltaTime();
+    const float sway = SWAY_DEGREES * std::sin(m_tmHeld * 2.0f * engine::PI / SWAY_SECONDS);
+    const CFollowCamera* camera = m_look.player() ? m_look.player()->camera() : nullptr;
+    const Vec3 toCamera = camera ? camera->position() - m_goTreasure->position() : Vec3(0.0f, 0.0f, -1.0f);
+    const float facing = std::atan2(toCamera.x, toCamera.z) * engine::RAD_TO_DEG;
+    m_goTreasure->setLocalEuler({0.0f, facing + sway, 0.0f});
 }
 
 void CTreasure::endOpening() {
