@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/maths/win_color.h"
@@ -43,6 +44,8 @@ public:
 
     /// A one-room map is shown as the world block that it opens onto.
     bool initialize(uint32_t mapId);
+    /// Shows only the part that has been visited, as large as it fits, in place of the whole map.
+    void setFitsVisited(bool fits) { m_fitsVisited = fits; }
     bool isInitialized() const { return m_initialized; }
     uint32_t mapId() const { return m_mMap; }
     const std::optional<std::string>& name() const { return m_name; }
@@ -88,6 +91,8 @@ private:
         Vec3 operator()(Vec2 cells) const { return origin + Vec3(cells * scale, 0.0f); }
     };
 
+    /// The corner and size of what has been visited, at least a few blocks or rooms wide; the whole map before that.
+    std::pair<Vec2, Vec2> visitedExtent() const;
     void prepareWorld(MulId id);
     bool prepareDungeon(MulId id);
     const Tile* currentTile() const;
@@ -106,6 +111,7 @@ private:
     float m_k = 0.0f;
     bool m_initialized = false;
     bool m_isMiniMap;
+    bool m_fitsVisited = false;
 };
 
 }  // namespace brisel

@@ -20,6 +20,7 @@
 #include "screens/menu/win_juery_box.h"
 #include "screens/menu/win_menu.h"
 #include "screens/quest/win_quest_list.h"
+#include "support/pictures.h"
 #include "support/play.h"
 #include "support/players/menu_user.h"
 #include "ui/message_box.h"
@@ -74,7 +75,10 @@ TEST_F(Play, Menu) {
     tap<CWinMenu>(CWinMenu::RADIO_Map);
     EXPECT_EQ(window<CWinMap>().maprender().marks().size(), 1u);
     awaitFades(*this);
-    screenshot("menu-map");
+    const engine::Image map = screenshot("menu-map");
+    const Vec2 middle = centerOf(*window<CWinMap>().find(CWinMap::CANVAS_Map));
+    for (const Vec2& offset : {Vec2(-120.0f, 0.0f), Vec2(120.0f, 0.0f), Vec2(0.0f, -120.0f), Vec2(0.0f, 120.0f)})
+        EXPECT_GT(brightness(pixelAt(map, middle + offset)), 60) << "the village, all that is known, fills the map";
 
     leaveMenu(*this);
     EXPECT_EQ(currentPlayer()->battle().Count(), 0) << "nothing was changed";
