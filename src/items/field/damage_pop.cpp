@@ -12,6 +12,8 @@ constexpr float GROWTH_RATE = 3.0f;
 constexpr Vec2 DIGIT_SIZE_START{0.1f, 0.1f};
 constexpr Vec2 DIGIT_SIZE{0.7f, 1.05f};
 constexpr Vec2 DIGIT_SIZE_CRITICAL{1.0f, 1.5f};
+/// Between numbers side by side, and between one and the next above it: without it, 128 and 47 read as 12847.
+constexpr Vec2 PILE_GAP{0.3f, 0.1f};
 
 constexpr std::array<WinColor, ATTRIBUTE_NUM> DIGIT_COLORS = {{{127, 127, 127, 128},
                                                                {127, 16, 16, 128},
@@ -41,14 +43,28 @@ bool CDamagePop::initialize(const Vec3& pos, uint32_t uDamage, e_AttributeKind e
 
 bool CDamagePop::update(CPopDisp& cPopDisp) {
     const float grown = std::min(1.0f, GROWTH_RATE * Angle::LerpFactor(m_angAnim, POP_SECONDS));
-    const Vec2 size = engine::lerp(DIGIT_SIZE_START, m_szTo, grown);
+    const Vec2 size = engine::lerp(DIGIT_SIZE_START, m_szTo, grown) * m_scale;
     const WinColor color = WinColor::Lerp(m_colFrom, m_colTo, grown);
-    Vec2 offset(size.x * static_cast<float>(m_aNum.size() - 1) / 2.0f, grown * m_szTo.y);
+    Vec2 offset(size.x * static_cast<float>(m_aNum.size() - 1) / 2.0f, grown * m_szTo.y * m_scale);
     for (const e_DamagePop digit : m_aNum) {
         cPopDisp.draw(digit, m_pos, color, size, offset);
         offset.x -= size.x;
     }
     return isFinished();
+}
+
+Vec4 CDamagePop::footprint(const Vec3& right, const Vec3& up) const {
+    const Vec2 size = m_szTo * m_scale;
+    // Grown, the number has risen by its height.
+    return {dot(m_pos, right), dot(m_pos, up) + size.y, size.x * static_cast<float>(m_aNum.size()), size.y};
+}
+
+float CDamagePop::overlap(const CDamagePop& other, const Vec3& right, const Vec3& up) const {
+    const Vec4 mine = footprint(right, up);
+    const Vec4 theirs = other.footprint(right, up);
+    const bool isAcross = std::abs(mine.x - theirs.x) < (mine.z + theirs.z) * 0.5f + PILE_GAP.x * m_scale;
+    const bool isAlong = mine.y < theirs.y + theirs.w && theirs.y < mine.y + mine.w;
+    return isAcross && isAlong ? theirs.y + theirs.w + PILE_GAP.y * m_scale - mine.y : 0.0f;
 }
 
 }  // namespace brisel

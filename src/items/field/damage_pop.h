@@ -31,9 +31,19 @@ public:
     /// The least significant first.
     const std::vector<e_DamagePop>& digits() const { return m_aNum; }
 
+    /// Shrinks the number and its rise, for a hit close to the camera.
+    void setScale(float scale) { m_scale = scale; }
+    /// How far along `up` the number must move so that, fully grown, it no longer covers `other`; 0 when it does not.
+    float overlap(const CDamagePop& other, const Vec3& right, const Vec3& up) const;
+    void raise(const Vec3& offset) { m_pos += offset; }
+
 private:
+    /// Where the grown number lies in the plane of the two axes: centre, bottom, width and height.
+    Vec4 footprint(const Vec3& right, const Vec3& up) const;
+
     Vec3 m_pos;
     Vec2 m_szTo;
+    float m_scale = 1.0f;
     WinColor m_colFrom;
     WinColor m_colTo;
     int m_angAnim = 0;

@@ -4,6 +4,7 @@
 #include "core/maths/saturate.h"
 #include "effects/cube/cube_particle_mgr.h"
 #include "engine/maths/random.h"
+#include "engine/render/camera.h"
 #include "map/map.h"
 #include "mapobjects/chests/treasure_for_drop.h"
 #include "resources/sprites/billboard.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr std::array<Vec2, 4> POP_OFFSETS = {{{-1.0f, -1.0f}, {1.0f, 0.0f}, {1.0f, -1.5f}, {-1.0f, -0.5f}}};
 /// Digits are drawn this much nearer to the camera, to stay in front of whoever was hit.
 constexpr float DIGIT_Z_OFFSET = -1.0f;
+/// Nearer to the camera than this, as the lock on a boss brings it, a number shrinks to keep the size on screen that
+/// it has in the usual view; it would otherwise cover the fight.
+constexpr float FULL_SIZE_DISTANCE = 16.0f;
+constexpr float LEAST_SCALE = 0.25f;
 constexpr float SHARD_SPEED_MIN = 3.0f;
 constexpr float SHARD_SPEED_MAX = 5.0f;
 
@@ -101,12 +106,35 @@ void CPopDisp::release() {
 void CPopDisp::damagePop(const Vec3& pos, const CCharShape* shape, float fDamage, e_AttributeKind eKind,
                          bool bCritical) {
     if (fDamage <= 0.0f) return;
-    const Vec3 anchor = calcRandomPos(pos);
+    const engine::Camera* camera = engine::Camera::main();
+    const float scale = camera ? scaleAtDistance(glm::distance(camera->node().position(), pos)) : 1.0f;
+    const Vec3 anchor = pos + (calcRandomPos(pos) - pos) * scale;
     auto number = std::make_unique<CDamagePop>();
     number->initialize(anchor, saturate<uint32_t>(fDamage), eKind, bCritical);
+    number->setScale(scale);
+    keepClear(*number);
     m_lstPopObject.push_back(std::move(number));
     if (shape && m_cCubeParticles) {
         m_cCubeParticles->crash(shape->colors(), anchor, bCritical, SHARD_SPEED_MIN, SHARD_SPEED_MAX);
+    }
+}
+
+float CPopDisp::scaleAtDistance(float distance) {
+    return std::clamp(distance / FULL_SIZE_DISTANCE, LEAST_SCALE, 1.0f);
+}
+
+void CPopDisp::keepClear(CDamagePop& number) const {
+    const Vec3 right = axisX();
+    const Vec3 up = axisY();
+    // Each pass lifts the number over one that it covers; it cannot cover more than all of them.
+    for (size_t pass = 0; pass <= m_lstPopObject.size(); ++pass) {
+        float lift = 0.0f;
+        for (const auto& shown : m_lstPopObject) {
+            if (const auto* other = dynamic_cast<const CDamagePop*>(shown.get()))
+                lift = std::max(lift, number.overlap(*other, right, up));
+        }
+        if (lift <= 0.0f) return;
+        number.raise(up * lift);
     }
 }
 

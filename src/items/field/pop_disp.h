@@ -37,6 +37,10 @@ public:
     void damagePop(const Vec3& pos, const CCharShape* shape, float fDamage, e_AttributeKind eKind, bool bCritical);
     /// Where the next number goes, so that a run of hits spreads out.
     Vec3 calcRandomPos(const Vec3& pos);
+    /// The size of a number at that distance from the camera: 1 at a usual distance, less close to it.
+    static float scaleAtDistance(float distance);
+    /// Lifts a new number above those still shown that it would cover.
+    void keepClear(CDamagePop& number) const;
 
     /// Throws the amount as the fewest coins.
     void createGold(int nGold, const Vec3& pos);
