@@ -63,6 +63,31 @@ TEST_F(Play, Opening) {
     expectMenuOpensAndCloses(*this);
 }
 
+TEST_F(Play, RunningFromTheFirstFightWinsNothing) {
+    constexpr MulId VILLAGE{250, 5, 3};
+    const auto isIn = [](MulId block) { return [block] { return MulId(CMap::Instance()->id()) == block; }; };
+    screenshotPrefix = "flee_";
+    Pupil pupil(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.meetTheEnemies();
+
+    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, isIn(VILLAGE)));
+    step(2 * SECOND);
+    screenshot("village");
+    EXPECT_EQ(Pupil::step(), CTLFirst::Fight);
+    EXPECT_FALSE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
+
+    ASSERT_TRUE(runAlong({1, 0, 0}, 8 * SECOND, isIn(LESSON_MEADOW)));
+    pupil.learnToMove();
+    pupil.learnToFight();
+    pupil.watchScene();
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
+}
+
 TEST_F(Play, Tutorials) {
     Pupil pupil(*this);
     newGame();

@@ -198,7 +198,8 @@ void CTLFirst::warn() {
 
 void CTLFirst::spawnEnemies() {
     const CMap& map = *CMap::Instance();
-    if (CArea* area = map.getArea()) area->setPopData(map.findPopData(FIRST_ENEMIES), nullptr);
+    m_fightArea = map.getArea();
+    if (m_fightArea) m_fightArea->setPopData(map.findPopData(FIRST_ENEMIES), nullptr);
     next();
 }
 
@@ -265,8 +266,9 @@ void CTLFirst::awaitLock() {
 }
 
 void CTLFirst::fight() {
+    // Running off into the next block is no victory: the lesson waits, and starts anew when the hero comes back.
     const CArea* area = CMap::Instance()->getArea();
-    if (!area || !area->isWipeout()) return;
+    if (!area || area != m_fightArea.get() || !area->isWipeout()) return;
     m_own->setFlag(FLAG_DONE);
     m_tmWait = VICTORY_SECONDS;
     next();

@@ -6,6 +6,7 @@
 
 namespace brisel {
 
+class CArea;
 class CChar;
 class CWinMain;
 class CWinParty;
@@ -87,6 +88,8 @@ private:
     Ref<CWinParty> m_cWinParty;
     Ref<CWinTutorialLookAround> m_cWinLookAround;
     std::vector<Ref<CChar>> m_aEnemy;
+    /// Where the enemies were set on the hero.
+    Ref<CArea> m_fightArea;
     int m_iMoveStepNum = 0;
     Vec3 m_oldPos;
     float m_fMoveLength = 0.0f;

@@ -88,6 +88,11 @@ void Pupil::learnToMove() {
 }
 
 void Pupil::learnToFight() {
+    meetTheEnemies();
+    Fighter(m_game).clearArea();
+}
+
+void Pupil::meetTheEnemies() {
     read(CTLFirst::ReadAboutAttack);
     reach(CTLFirst::AwaitAttack, "attack");
     m_game.tap(Driver::MIDDLE);
@@ -98,7 +103,6 @@ void Pupil::learnToFight() {
     m_game.step(Driver::SECOND / 2);
     if (step() == CTLFirst::AwaitLock) m_game.tap<CWinMain>(CWinMain::BUTTON_Lock);
     reach(CTLFirst::Fight, "fight");
-    Fighter(m_game).clearArea();
 }
 
 void Pupil::takeShield() {

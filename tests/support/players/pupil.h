@@ -23,6 +23,8 @@ public:
     std::string watchScene(const std::string& name = "");
     void learnToMove();
     void learnToFight();
+    /// Follows the lesson up to the fight, and leaves the enemies standing.
+    void meetTheEnemies();
     /// Opens the chest that the smith leaves in the meadow, which starts the lesson on equipment.
     void takeShield();
     /// Without a shield the lesson only puts the set on a shortcut.
