@@ -13,6 +13,7 @@
 #include "screens/quest/win_quest_list.h"
 #include "screens/quest/win_quest_start.h"
 #include "story/quest_mgr.h"
+#include "support/pictures.h"
 #include "support/play.h"
 #include "ui/message_box.h"
 
@@ -93,7 +94,10 @@ TEST_F(Play, Quest) {
     openQuest(*this, PESTS);
     tap<CWinQuest>(CWinQuest::RADIO_Map);
     step(5);
-    screenshot("quest_map");
+    const engine::Image map = screenshot("quest_map");
+    const Vec2 middle = centerOf(*window<CWinQuest>().find(CWinQuest::CANVAS_Map));
+    for (const float side : {-200.0f, 200.0f})
+        EXPECT_GT(brightness(pixelAt(map, middle + Vec2(side, 0.0f))), 60) << "the village and the meadow fill the map";
     confirm(*this, CWinQuest::BUTTON_Warp);
     window<CWinQuestStart>();
     step(SECOND);

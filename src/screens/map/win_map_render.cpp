@@ -204,7 +204,7 @@ std::pair<Vec2, Vec2> CWinMapRender::visitedExtent() const {
     std::optional<Vec2> low;
     Vec2 high(0.0f);
     for (const Tile& tile : m_tiles) {
-        if (!COwnData::Instance()->checkMapFlag(tile.id)) continue;
+        if (tile.id != m_alsoShown && !COwnData::Instance()->checkMapFlag(tile.id)) continue;
         low = low ? glm::min(*low, tile.corner) : tile.corner;
         high = glm::max(high, tile.corner + tile.size);
     }

@@ -44,8 +44,12 @@ public:
 
     /// A one-room map is shown as the world block that it opens onto.
     bool initialize(uint32_t mapId);
-    /// Shows only the part that has been visited, as large as it fits, in place of the whole map.
-    void setFitsVisited(bool fits) { m_fitsVisited = fits; }
+    /// Shows only the part that has been visited, and the block or area `alsoShown`, as large as it fits, in place of
+    /// the whole map.
+    void setFitsVisited(bool fits, MulId alsoShown = MulId()) {
+        m_fitsVisited = fits;
+        m_alsoShown = alsoShown;
+    }
     bool isInitialized() const { return m_initialized; }
     uint32_t mapId() const { return m_mMap; }
     const std::optional<std::string>& name() const { return m_name; }
@@ -91,7 +95,8 @@ private:
         Vec3 operator()(Vec2 cells) const { return origin + Vec3(cells * scale, 0.0f); }
     };
 
-    /// The corner and size of what has been visited, at least a few blocks or rooms wide; the whole map before that.
+    /// The corner and size of what has been visited and `m_alsoShown`, at least a few blocks or rooms wide; the whole
+    /// map before that.
     std::pair<Vec2, Vec2> visitedExtent() const;
     void prepareWorld(MulId id);
     bool prepareDungeon(MulId id);
@@ -112,6 +117,7 @@ private:
     bool m_initialized = false;
     bool m_isMiniMap;
     bool m_fitsVisited = false;
+    MulId m_alsoShown;
 };
 
 }  // namespace brisel
