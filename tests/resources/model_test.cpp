@@ -1,6 +1,7 @@
 #include "engine/assets/model_data.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "resources/models/material_data.h"
 #include "resources_fixture.h"
 
@@ -62,10 +63,14 @@ TEST_F(Resources, AMissingModelIsRefusedFromThenOn) {
 
 TEST_F(Resources, AMaterialRecordReplacesAModelsMaterials) {
     add(1, {figureAsset(), dataAsset("material", t_Material{.m_shader = "Custom/CubesFade"})});
+    add(2, {figureAsset(), dataAsset("material", t_Material{.m_shader = "Custom/Nothing"})});
     boot();
-    const auto model = models->reference(1, false);
+    const auto replaced = models->reference(1, false);
+    const auto kept = models->reference(2, false);
     finishLoading();
-    EXPECT_EQ(model->reference(0)->material()->shader()->name, "Custom/CubesFade");
+    EXPECT_EQ(replaced->reference(0)->material()->shader()->name, "Custom/CubesFade");
+    EXPECT_EQ(kept->reference(0)->material()->shader(), engine::Shader::find("Custom/Cubes"));
+    EXPECT_EQ(log.take("can't find shader:Custom/Nothing in 000_000_00002"), 1u);
 }
 
 TEST_F(Resources, PartsAreMergedOntoASkeletonByBoneName) {
@@ -90,7 +95,8 @@ TEST_F(Resources, PartsAreMergedOntoASkeletonByBoneName) {
     root.find("Head")->setLocalPosition({0, 5, 0});
     const auto posed = [&](size_t vertex) {
         const uint16_t bone = merged.mesh->bones[vertex];
-        return engine::transformPoint(merged.bones[bone]->localToWorld() * merged.mesh->bindPoses[bone], merged.mesh->positions[vertex]);
+        return engine::transformPoint(merged.bones[bone]->localToWorld() * merged.mesh->bindPoses[bone],
+                                      merged.mesh->positions[vertex]);
     };
     EXPECT_EQ(posed(0), Vec3(10, 2, 0));
     EXPECT_EQ(posed(3), Vec3(10, 5, 0));

@@ -1,5 +1,5 @@
-#include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/render/material.h"
 #include "resources/sprites/sprite.h"
 #include "resources_fixture.h"
 
@@ -95,6 +95,11 @@ TEST_F(Resources, ASheetBecomesARegisteredBatch) {
     sheets.load<CSprite>(2, false);
     finishLoading();
     EXPECT_EQ(log.take("can't find texture.asset!!"), 1u);
+    CSpriteData unknownShader;
+    unknownShader.m_mId = MulId{0, 0, 3};
+    unknownShader.setShader("Custom/Nothing");
+    EXPECT_FALSE(sheets.load<CSprite>(unknownShader, std::make_shared<engine::Texture>(engine::Image(4, 2)), false));
+    EXPECT_EQ(log.take("can't find shader:Custom/Nothing in 000_000_00003"), 1u);
     changeScene();
 
     ASSERT_EQ(sheets.enumrate(), std::vector<uint32_t>{1});

@@ -21,6 +21,8 @@ void applyMaterialRecord(const CAssetBundle& package, Node& model) {
     t_Material record;
     if (!file || !record.read(file->m_buffer)) return;
     const auto material = BriselUtility::buildMaterial(record);
+    // A model drawn with no shader would be invisible; its own materials are the better choice.
+    if (!material->shader()) return log::error("can't find shader:{} in {}", record.m_shader, package.id());
     for (auto* renderer : model.componentsInTree<engine::Renderer>()) renderer->setMaterial(material);
 }
 

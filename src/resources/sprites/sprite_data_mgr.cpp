@@ -101,6 +101,10 @@ bool CSpriteDataMgr::loadSheet(const Type& type, const CSpriteData& cSD, std::sh
         return false;
     }
     auto material = engine::Material::create(cSD.shader());
+    if (!material->shader()) {
+        log::error("can't find shader:{} in {}", cSD.shader(), cSD.m_mId);
+        return false;
+    }
     material->setMainTexture(std::move(texture));
     CSpriteBase& sprite = createAs(type, std::move(material), cSD.m_aData, cSD.m_mId);
     if (auto* system = CMainSystemBase::Instance(); system && bRemain) system->regist(sprite.node());

@@ -68,7 +68,8 @@ public:
         return &sprite;
     }
 
-    // These register the batch under the sheet's identifier; `bRemain` keeps it across scenes.
+    // These register the batch under the sheet's identifier; `bRemain` keeps it across scenes. A sheet without its
+    // texture or with an unknown shader is refused.
 
     /// Starts to load a sheet's package.
     template <class T>
