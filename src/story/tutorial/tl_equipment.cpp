@@ -1,5 +1,7 @@
 #include "story/tutorial/tl_equipment.h"
 
+#include <algorithm>
+
 #include "core/save/own_data.h"
 #include "screens/equipment/win_change_equip.h"
 #include "screens/equipment/win_equip_set.h"
@@ -37,6 +39,7 @@ CWinCtrlBase* enableOnlyFirstSet() {
 }  // namespace
 
 void CTLEquipment::runStep() {
+    if (m_step == ChooseItem && hasNothingToWear()) return skipToShortcuts();
     switch (m_step) {
     case Introduce: return remark(EquipmentText::INTRODUCTION);
     case OpenMenu: return pointAtMenuButton(EquipmentText::OPEN_MENU);
@@ -47,7 +50,8 @@ void CTLEquipment::runStep() {
     case ChooseItem: return chooseItem();
     case AwaitChange: return awaitChange();
     case ExplainShortcuts: return ask(EquipmentText::SHORTCUTS);
-    case DragSet: return pointAtShortcut(enableOnlyFirstSet(), CWinShortCut::RENDERICON_ShortCut4, EquipmentText::DRAG_SET);
+    case DragSet:
+        return pointAtShortcut(enableOnlyFirstSet(), CWinShortCut::RENDERICON_ShortCut4, EquipmentText::DRAG_SET);
     case AwaitDrop: return awaitDrop();
     case CloseMenu: return closeMenu();
     case AwaitField: return awaitField();
@@ -80,13 +84,14 @@ void CTLEquipment::chooseSlot() {
     status.setPriorityStyle(status.priorityStyle() & e_WinStyle::TOP);
     m_winmgr->bringToTop(status);
     setDisable(CWinMenu::windowId, true, 0);
-    window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right, e_TutorialMessagePos::Top);
+    window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right,
+                        e_TutorialMessagePos::Top);
     next();
 }
 
 void CTLEquipment::chooseItem() {
-    CWinCtrlBase* row =
-        setDisable(CWinChangeEquip::windowId, true, CWinChangeEquip::LISTBOX_Items, 0, CWinChangeEquip::FRAME_Dst, true);
+    CWinCtrlBase* row = setDisable(CWinChangeEquip::windowId, true, CWinChangeEquip::LISTBOX_Items, 0,
+                                   CWinChangeEquip::FRAME_Dst, true);
     if (!row) return;
     row->window()->setPriorityStyle(e_WinStyle::NORMAL);
     m_winmgr->bringToTop(*row->window());
@@ -98,6 +103,19 @@ void CTLEquipment::awaitChange() {
     if (findWindow<CWinChangeEquip>()) return;
     if (auto* status = findWindow<CWinStatus>()) status->close();
     remark(EquipmentText::CHANGED);
+}
+
+bool CTLEquipment::hasNothingToWear() {
+    const auto* change = findWindow<CWinChangeEquip>();
+    return change && std::ranges::none_of(change->rows(), [](const auto& row) { return row != nullptr; });
+}
+
+// With no shield to put on (at most the row that takes the worn one off), the lesson goes on with the shortcuts.
+void CTLEquipment::skipToShortcuts() {
+    if (auto* change = findWindow<CWinChangeEquip>()) change->close();
+    if (auto* status = findWindow<CWinStatus>()) status->close();
+    window()->setFocusTarget(nullptr);
+    m_step = ExplainShortcuts;
 }
 
 void CTLEquipment::awaitDrop() {
