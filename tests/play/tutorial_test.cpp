@@ -5,6 +5,9 @@
 #include "items/inventory/item_data_one.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/equipment/win_change_equip.h"
+#include "screens/equipment/win_equip_set.h"
+#include "screens/equipment/win_status.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_short_cut.h"
 #include "screens/menu/win_menu.h"
@@ -156,6 +159,43 @@ TEST_F(Play, AWarpOrADeathInATutorialLeavesAPlayableGame) {
     runUntil(isInField);
     EXPECT_GT(hero().hp(), 0.0f);
     expectMenuOpensAndCloses(*this);
+}
+
+TEST_F(Play, TheEquipmentLessonGoesOnWithoutAShieldToPutOn) {
+    for (const bool isWorn : {false, true}) {
+        SCOPED_TRACE(isWorn ? "the only shield is worn" : "there is no shield");
+        Pupil pupil(*this);
+        restart();
+        newGame();
+        COwnData& own = *COwnData::Instance();
+        own.setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+        if (isWorn) {
+            CEquipItemBox& set = *own.getEquipItemBox(0);
+            set.ArrayEquipItemUID()[static_cast<size_t>(e_EquipPart::Shield)] =
+                own.itembox().create(LESSON_SHIELD, 0)->uid();
+            set.update();
+        }
+        CTutorialMgr::Instance()->beginNumber(1);
+        pupil.read(CTLEquipment::Introduce + 1);
+        pupil.tapFocus(CTLEquipment::ChooseTab, "");
+        pupil.tapFocus(CTLEquipment::ExplainSets, "");
+        pupil.read(CTLEquipment::ExplainSets + 1);
+        pupil.tapFocus(CTLEquipment::ChooseSlot, "");
+        pupil.tapFocus(CTLEquipment::ChooseItem, "");
+        pupil.read(CTLEquipment::ExplainShortcuts + 1, isWorn ? "" : "no_shield");
+        EXPECT_FALSE(findWindow<CWinChangeEquip>());
+        EXPECT_FALSE(findWindow<CWinStatus>());
+        pupil.reach(CTLEquipment::AwaitDrop);
+        const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
+        pupil.dragToFocus(*list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0));
+        pupil.read(CTLEquipment::AwaitDrop + 1);
+        pupil.tapFocus(CTLEquipment::AwaitField, "");
+        pupil.read(CTLEquipment::AwaitField + 1);
+        pupil.reach(-1);
+        EXPECT_TRUE(own.checkFlag(CTLEquipment::FLAG_DONE));
+        EXPECT_EQ(own.getEquipItemBox(0)->get(e_EquipPart::Shield) != nullptr, isWorn) << "nor is a shield taken off";
+        expectMenuOpensAndCloses(*this);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "story/tutorial/tl_equipment.h"
 
+#include <algorithm>
+
 #include "core/save/own_data.h"
 #include "items/inventory/equip_item_box.h"
 #include "screens/equipment/win_change_equip.h"
@@ -38,6 +40,7 @@ CWinCtrlBase* enableOnlyFirstSet() {
 }  // namespace
 
 void CTLEquipment::runStep() {
+    if (m_step == ChooseItem && hasNothingToWear()) return skipToShortcuts();
     switch (m_step) {
     case Introduce: return remark(EquipmentText::INTRODUCTION);
     case OpenMenu: return pointAtMenuButton(EquipmentText::OPEN_MENU);
@@ -106,6 +109,19 @@ void CTLEquipment::awaitChange() {
     if (findWindow<CWinChangeEquip>()) return;
     if (auto* status = findWindow<CWinStatus>()) status->close();
     remark(EquipmentText::CHANGED);
+}
+
+bool CTLEquipment::hasNothingToWear() {
+    const auto* change = findWindow<CWinChangeEquip>();
+    return change && std::ranges::none_of(change->rows(), [](const auto& row) { return row != nullptr; });
+}
+
+// With no shield to put on (at most the row that takes the worn one off), the lesson goes on with the shortcuts.
+void CTLEquipment::skipToShortcuts() {
+    if (auto* change = findWindow<CWinChangeEquip>()) change->close();
+    if (auto* status = findWindow<CWinStatus>()) status->close();
+    window()->setFocusTarget(nullptr);
+    m_step = ExplainShortcuts;
 }
 
 void CTLEquipment::awaitDrop() {

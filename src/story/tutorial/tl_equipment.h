@@ -36,6 +36,8 @@ private:
     void chooseSlot();
     void chooseItem();
     void awaitChange();
+    static bool hasNothingToWear();
+    void skipToShortcuts();
     void awaitDrop();
     void closeMenu();
     void awaitField();
