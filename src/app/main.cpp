@@ -64,6 +64,12 @@ int play(const CommandLine& line) {
     const engine::EngineOptions options = engineOptions(line);
     const std::string builtIn = fmt::format("{}/{}", options.contentFolder, engine::BUILT_IN_PACKAGE);
     if (!engine::fileExists(builtIn)) throw engine::PlatformError("can't find " + builtIn);
+    // Without its built-in resources the game could show no window, so a damaged file stops it here.
+    try {
+        engine::unpack(engine::readFile(builtIn).value_or(engine::Bytes()));
+    } catch (const engine::AssetError& problem) {
+        throw engine::PlatformError(fmt::format("can't read {}: {}", builtIn, problem.what()));
+    }
 
     engine::Engine engine(options);
     setUpGame();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/render/light.h"
+#include "engine/render/water.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -137,8 +141,8 @@ TEST_F(Scene, LoadingKeepsWhatIsMarkedAndTellsListenersBeforeTheStart) {
     loadScene("next");
     engine->step();
     calls.resize(6);
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("old.deactivated", "old.destroyed", "new.created", "new.activated", "loaded", "new.started"));
+    EXPECT_THAT(takeCalls(), ElementsAre("old.deactivated", "old.destroyed", "new.created", "new.activated", "loaded",
+                                         "new.started"));
     EXPECT_EQ(nodeCount(), 2u);
 }
 
@@ -157,6 +161,36 @@ TEST_F(Scene, ReparentingKeepsThePlaceAndScaleZeroGivesNoNaN) {
     parent.setLocalScale({2, 0, 2});
     EXPECT_EQ(child.position().y, 0.0f);
     EXPECT_TRUE(std::isfinite(length(child.toLocal({1, 2, 3}))));
+}
+
+TEST_F(Scene, ACopyTakesTheSettingsOfTheEnginesComponentsAndMayGoInsideItsOriginal) {
+    Node& original = Node::create("lamp");
+    auto& light = original.addComponent<Light>();
+    light.kind = Light::Kind::Point;
+    light.color = COLOR_BLACK;
+    light.range = 3;
+    light.layers = layerBit(4);
+    auto& sound = original.addComponent<AudioSource>();
+    sound.clip = AudioClip::fromSamples("hum", std::vector<float>(10));
+    sound.volume = 0.25f;
+    sound.loop = true;
+    original.addComponent<Water>().setMode(WaterMode::Refractive);
+    AnimationState& swing = original.addComponent<Animator>().addClip(std::make_shared<Clip>(Clip{"swing"}));
+    swing.speed = -2;
+    swing.layer = 1;
+    Node& inside = Node::create("inside", &Node::create("shade", &original));
+
+    Node& copy = original.instantiate(&inside);
+    const auto& lightCopy = *copy.component<Light>();
+    EXPECT_EQ(std::tuple(lightCopy.kind, lightCopy.color, lightCopy.range, lightCopy.layers),
+              std::tuple(Light::Kind::Point, COLOR_BLACK, 3.0f, layerBit(4)));
+    const auto& soundCopy = *copy.component<AudioSource>();
+    EXPECT_EQ(std::tuple(soundCopy.clip, soundCopy.volume, soundCopy.loop), std::tuple(sound.clip, 0.25f, true));
+    EXPECT_EQ(copy.component<Water>()->mode(), WaterMode::Refractive);
+    const AnimationState& swingCopy = *copy.component<Animator>()->state("swing");
+    EXPECT_EQ(std::pair(swingCopy.speed, swingCopy.layer), std::pair(-2.0f, 1));
+    EXPECT_EQ(nodeCount(), 6u);
+    EXPECT_EQ(&copy.child(0).child(0), copy.find("inside"));
 }
 
 Routine waitThenNote(float duration) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "characters/player/player.h"
@@ -106,8 +107,11 @@ TEST_F(Play, RealWindow) {
 }
 
 TEST_F(Play, AStartThatCannotGoOnSaysWhyInOneLine) {
+    std::filesystem::create_directories(dataFolder / "damaged");
+    ASSERT_FALSE(engine::writeFile(dataFolder / "damaged/builtin.pak", engine::Bytes(100, 'P')));
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--content-dir", dataFolder / "nowhere"}, "nowhere/builtin.pak"},
+        {{"--content-dir", dataFolder / "damaged"}, "damaged/builtin.pak"},
         {{"--offscreen", "--frames", "1", "--screenshot", dataFolder / "nowhere/shot.png"}, "nowhere/shot.png"},
         {{}, "no display"},
     };

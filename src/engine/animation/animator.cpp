@@ -269,7 +269,14 @@ void Animator::copyFrom(const Component& source, const NodeMap&) {
     const auto& original = static_cast<const Animator&>(source);
     defaultClip = original.defaultClip;
     playAutomatically = original.playAutomatically;
-    for (const auto& each : original.m_states) addClip(each->m_clip).wrap = each->wrap;
+    // The settings of each state come along; what it is playing does not.
+    for (const auto& each : original.m_states) {
+        AnimationState& state = addClip(each->m_clip);
+        state.speed = each->speed;
+        state.layer = each->layer;
+        state.additive = each->additive;
+        state.wrap = each->wrap;
+    }
 }
 
 }  // namespace engine

@@ -19,6 +19,16 @@ void AudioSource::stop() {
     m_voice.reset();
 }
 
+void AudioSource::copyFrom(const Component& source, const NodeMap&) {
+    const auto& original = static_cast<const AudioSource&>(source);
+    clip = original.clip;
+    volume = original.volume;
+    loop = original.loop;
+    positioned = original.positioned;
+    minDistance = original.minDistance;
+    maxDistance = original.maxDistance;
+}
+
 bool AudioSource::isPlaying() const {
     return m_voice && !m_voice->ended;
 }

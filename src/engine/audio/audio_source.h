@@ -21,6 +21,8 @@ public:
     bool isPlaying() const;
 
     void deactivated() override { stop(); }
+    /// Takes the settings; a copy is silent until it is played.
+    void copyFrom(const Component& source, const NodeMap& nodes) override;
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;

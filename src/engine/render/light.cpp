@@ -23,6 +23,16 @@ void Light::readValues(const Values& values) {
     values.read("range", range);
 }
 
+void Light::copyFrom(const Component& source, const NodeMap&) {
+    const auto& original = static_cast<const Light&>(source);
+    kind = original.kind;
+    color = original.color;
+    intensity = original.intensity;
+    range = original.range;
+    layers = original.layers;
+    shadowStrength = original.shadowStrength;
+}
+
 Lighting& lighting() {
     return Graphics::get().lighting;
 }

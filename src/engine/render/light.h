@@ -15,6 +15,7 @@ public:
     void activated() override;
     void deactivated() override;
     void readValues(const Values& values) override;
+    void copyFrom(const Component& source, const NodeMap& nodes) override;
 
     Kind kind = Kind::Directional;
     Color color = COLOR_WHITE;

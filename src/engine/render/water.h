@@ -13,6 +13,9 @@ public:
     void setMode(WaterMode mode);
 
     void started() override { setMode(m_mode); }
+    void copyFrom(const Component& source, const NodeMap&) override {
+        m_mode = static_cast<const Water&>(source).m_mode;
+    }
 
 private:
     WaterMode m_mode = WaterMode::Simple;

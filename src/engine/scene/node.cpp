@@ -67,6 +67,7 @@ std::unique_ptr<Node> Node::detach() {
 Node& Node::copyBare(Node* parent, NodeMap& map) const {
     const std::vector<Node*> originals = children();
     Node& copy = create(m_name, parent);
+    if (!map.m_rootCopy) map.m_rootCopy = &copy;
     copy.m_localPosition = m_localPosition;
     copy.m_localRotation = m_localRotation;
     copy.m_localScale = m_localScale;
@@ -78,7 +79,9 @@ Node& Node::copyBare(Node* parent, NodeMap& map) const {
         component.m_templateValues = original->m_templateValues;
     }
     map.m_copies[this] = &copy;
-    for (const Node* original : originals) original->copyBare(&copy, map);
+    // A copy placed inside its own original must not be copied along, or the copying never ends.
+    for (const Node* original : originals)
+        if (original != map.m_rootCopy) original->copyBare(&copy, map);
     return copy;
 }
 

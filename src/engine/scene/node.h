@@ -213,6 +213,7 @@ public:
 private:
     friend class Node;
     std::unordered_map<const Node*, Node*> m_copies;
+    Node* m_rootCopy = nullptr;
 };
 
 }  // namespace engine
