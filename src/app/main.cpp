@@ -90,15 +90,16 @@ int play(const CommandLine& line) {
 }  // namespace brisel
 
 int main(int argc, char** argv) {
-    brisel::CommandLine line;
-    CLI::App app("Brisel, an action role-playing game. The mouse is your finger.", "brisel");
-    brisel::describeOptions(app, line);
-    CLI11_PARSE(app, argc, argv);
-
-    engine::log::setVerbose(line.verbose);
+    // Whatever keeps the game from starting ends it with one line rather than an abort.
     try {
+        brisel::CommandLine line;
+        CLI::App app("Brisel, an action role-playing game. The mouse is your finger.", "brisel");
+        brisel::describeOptions(app, line);
+        CLI11_PARSE(app, argc, argv);
+
+        engine::log::setVerbose(line.verbose);
         return brisel::play(line);
-    } catch (const engine::PlatformError& problem) {
+    } catch (const std::exception& problem) {
         engine::log::error("{}", problem.what());
         return 1;
     }

@@ -115,6 +115,7 @@ bool CBattle::isOutranked(const CBattleSkill& running) const {
     return waiting < 0 || waiting > running.priority();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the skill alive if starting it drops m_cCurrent.
 bool CBattle::start(std::shared_ptr<CBattleSkill> skill) {
     m_cCurrent = skill;
     if (skill->start() < 0) {

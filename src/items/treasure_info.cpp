@@ -131,7 +131,7 @@ std::optional<std::string> CTreasureInfo::getTreasureComment(e_Treasure eTreasur
     const COwnData* own = COwnData::Instance();
     if (!own) return "null";
     if (ignoreLevel || eTreasure == e_Treasure::HeartFragment) {
-        const std::optional<std::string> first = commentAt(eTreasure, 0);
+        std::optional<std::string> first = commentAt(eTreasure, 0);
         if (first || ignoreLevel) return first;
     }
     for (int levelIndex = own->getTreasureLevel(eTreasure) - 1; levelIndex >= 0; --levelIndex) {

@@ -33,7 +33,9 @@ CPlayer& Driver::hero() {
 
 Vec3 Driver::blockCell(uint32_t block, int column, int row) {
     const MulId id(block);
-    return Grid(id.Middle() * CELLS_PER_BLOCK + column, (id.Lower() + 1) * CELLS_PER_BLOCK - 1 - row).position();
+    const auto blockX = static_cast<int>(id.Middle());
+    const auto blockY = static_cast<int>(id.Lower());
+    return Grid(blockX * CELLS_PER_BLOCK + column, (blockY + 1) * CELLS_PER_BLOCK - 1 - row).position();
 }
 
 CChar* Driver::npc(uint32_t npcId) {

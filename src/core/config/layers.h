@@ -31,7 +31,7 @@ struct e_LayerIdScope {
     };
 };
 using e_LayerId = e_LayerIdScope::Id;
-BRISEL_ENUM_NAMES(e_LayerId, Default, Water, Player, NpcSheer, NpcNoSheer, Ground, Object, EnterableObject,
+BRISEL_ENUM_NAMES(e_LayerIdScope::Id, Default, Water, Player, NpcSheer, NpcNoSheer, Ground, Object, EnterableObject,
                   GroundCollision, Effect, RenderIcon, Window, BG, Fade, SystemWindow, ProgressBar, ItemInspection,
                   EquipSet, Status);
 

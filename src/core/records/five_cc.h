@@ -63,7 +63,7 @@ private:
     static constexpr std::array<uint32_t, 128> _idtable = [] {
         std::array<uint32_t, 128> table{};
         table.fill(NO_CODE);
-        for (uint32_t code = 1; code <= MASK; ++code) table[static_cast<size_t>(_idchar[code])] = code;
+        for (uint32_t code = 1; code <= MASK; ++code) table[static_cast<unsigned char>(_idchar[code])] = code;
         table['*'] = table['?'] = table['_'];
         table[0] = 0;
         return table;

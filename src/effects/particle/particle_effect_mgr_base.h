@@ -43,7 +43,7 @@ class CParticleEffectMgrBase : public CParticleTable {
 public:
     /// The effect that has waited longest, or a new one.
     Effect* generate(uint32_t id) {
-        if (m_lstCache.empty()) return &Node::create("p:" + MulId::ToString(id)).addComponent<Effect>();
+        if (m_lstCache.empty()) return &Node::create("p:" + MulId::ToString(id)).template addComponent<Effect>();
         Effect* effect = m_lstCache.front();
         m_lstCache.erase(m_lstCache.begin());
         if (!effect) {

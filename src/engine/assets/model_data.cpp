@@ -166,6 +166,7 @@ bool isUpTo(Enum value, Enum last) {
 template <class Floats>
 bool isFinite(const Floats& value) {
     std::array<float, sizeof value / sizeof(float)> parts;
+    // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): GLM values are plain floats with zeroing constructors.
     std::memcpy(parts.data(), &value, sizeof value);
     return std::ranges::all_of(parts, [](float part) { return std::isfinite(part); });
 }

@@ -59,10 +59,12 @@ void addEntry(zip_t* archive, const AssetFile& asset) {
     ZipSource source(zip_source_buffer(archive, asset.bytes.data(), asset.bytes.size(), 0));
     const zip_int64_t index = zip_file_add(archive, fileName.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
     if (index < 0) throw AssetError(fileName + ": " + zip_strerror(archive));
-    source.release();
+    // The archive owns the source now.
+    static_cast<void>(source.release());
     const bool isCompressed = asset.kind == AssetKind::Texture || asset.kind == AssetKind::Sound;
-    zip_set_file_compression(archive, index, isCompressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 6);
-    zip_file_set_mtime(archive, index, ARCHIVE_TIME, 0);
+    if (zip_set_file_compression(archive, index, isCompressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 6) != 0 ||
+        zip_file_set_mtime(archive, index, ARCHIVE_TIME, 0) != 0)
+        throw AssetError(fileName + ": " + zip_strerror(archive));
 }
 
 template <class T>
@@ -81,14 +83,18 @@ Bytes encodePackage(const std::vector<AssetFile>& assets) {
     ZipArchive archive = openArchive(memory.get(), ZIP_TRUNCATE);
     for (const AssetFile& asset : assets) addEntry(archive.get(), asset);
     if (zip_close(archive.get()) != 0) throw AssetError(zip_strerror(archive.get()));
-    archive.release();
+    // Closing has freed the archive.
+    static_cast<void>(archive.release());
 
+    // A failed look at the finished archive would otherwise give a package of whatever the memory held.
     zip_stat_t status;
-    zip_source_stat(memory.get(), &status);
+    if (zip_source_stat(memory.get(), &status) != 0 || (status.valid & ZIP_STAT_SIZE) == 0 ||
+        zip_source_open(memory.get()) != 0)
+        throw AssetError(zip_error_strerror(zip_source_error(memory.get())));
     Bytes bytes(status.size);
-    zip_source_open(memory.get());
-    zip_source_read(memory.get(), bytes.data(), bytes.size());
+    const zip_int64_t count = zip_source_read(memory.get(), bytes.data(), bytes.size());
     zip_source_close(memory.get());
+    if (count < 0 || static_cast<zip_uint64_t>(count) != bytes.size()) throw AssetError("package cut short in memory");
     return bytes;
 }
 

@@ -37,6 +37,7 @@ constexpr Color toColor(Color32 c) {
 }
 /// Clamps each channel and rounds it.
 constexpr Color32 toColor32(const Color& c) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is clamped to 0..1 first, and this stays constexpr.
     constexpr auto byte = [](float channel) { return static_cast<uint8_t>(clamp01(channel) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }

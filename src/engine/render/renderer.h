@@ -17,7 +17,10 @@ public:
     /// The first material; null when there is none.
     std::shared_ptr<Material> material() const { return materials.empty() ? nullptr : materials.front(); }
     /// Makes this very material, not a copy, the only one.
-    void setMaterial(std::shared_ptr<Material> material) { materials.assign(1, std::move(material)); }
+    void setMaterial(std::shared_ptr<Material> material) {
+        materials.clear();
+        materials.push_back(std::move(material));
+    }
 
     /// In the world; none for a missing or unbounded mesh.
     virtual std::optional<Bounds> bounds() const;

@@ -18,6 +18,7 @@ public:
     Tracked() = default;
     /// A copy is another object: references stay with the original.
     Tracked(const Tracked&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning to itself is harmless.
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked();
 

@@ -25,7 +25,7 @@ std::shared_ptr<CItemDataOne> CItemBox::insert(std::shared_ptr<CItemDataOne> cID
 
 std::shared_ptr<CItemDataOne> CItemBox::insert(const t_ItemData& tItemData) {
     auto restored = std::make_shared<CItemDataOne>(tItemData);
-    const std::shared_ptr<CItemDataOne> held = find(tItemData.m_uid);
+    std::shared_ptr<CItemDataOne> held = find(tItemData.m_uid);
     if (!held) return insert(std::move(restored));
     if (restored->isValid()) *held = *restored;
     return held;

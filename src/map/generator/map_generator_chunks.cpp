@@ -60,7 +60,7 @@ bool CMapGenerator::placeChunk(const t_ChunkMapCreate& chunk, const t_Room& room
         }
     }
 
-    for (uint8_t side = 0; side < room.m_aDoors.size(); ++side) {
+    for (uint8_t side = 0; side < Dir::Num; ++side) {
         if ((chunk.m_flgDoor & (1u << side)) == 0) {
             continue;
         }

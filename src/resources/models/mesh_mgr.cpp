@@ -51,7 +51,7 @@ std::shared_ptr<CMeshResource> CMeshMgr::referenceAs(uint32_t id, Load load) {
         log::error("chaging scene now....");
         return nullptr;
     }
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     if (resource->state() == ModelState::NOEXIST) {
         log::error("can't find mesh id:{}", resource->id());
         return nullptr;
@@ -101,7 +101,7 @@ std::shared_ptr<CMeshResource> CMeshMgr::loadFromResources(uint32_t id) {
         return nullptr;
     }
     model->root().setActive(false);
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     resource->set(std::move(model));
     resource->setState(ModelState::LOADED);
     return resource;

@@ -20,7 +20,7 @@ void CBgmResource::Destroy() {
 
 std::shared_ptr<CBgmResource> CBgmResourceMgr::reference(uint32_t id) {
     if (isChangingScene()) return nullptr;
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     if (resource->state() == CResourceBase::e_State::NONE) startLoading(loadingCR(resource));
     return resource;
 }
@@ -47,7 +47,7 @@ Routine CBgmResourceMgr::loadingCR(std::shared_ptr<CBgmResource> resource) {
 
 std::shared_ptr<CBgmResource> CBgmResourceMgr::loadFromResources(uint32_t id) {
     if (auto known = findResource(id)) return known;
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     resource->setState(CResourceBase::e_State::NOEXIST);
 
     const std::string name = MulId::ToString(id) + ".bgm";

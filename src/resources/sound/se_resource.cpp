@@ -70,7 +70,7 @@ void CSeResource::Destroy() {
 
 std::shared_ptr<CSeResource> CSeResourceMgr::reference(uint32_t id, bool bRemain) {
     if (isChangingScene()) return nullptr;
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     if (resource->state() == CResourceBase::e_State::NONE) startLoading(loadingCR(resource, bRemain));
     return resource;
 }
@@ -99,7 +99,7 @@ Routine CSeResourceMgr::loadingCR(std::shared_ptr<CSeResource> resource, bool bR
 
 std::shared_ptr<CSeResource> CSeResourceMgr::loadFromResources(uint32_t id, bool bRemain) {
     if (auto known = findResource(id)) return known;
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     resource->setState(CResourceBase::e_State::NOEXIST);
 
     const std::string name = MulId::ToString(id) + ".se";

@@ -55,6 +55,7 @@ public:
         return create<T>(cTR.get(), cTR.spriteData(), cTR.id());
     }
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on.
     T* create(std::shared_ptr<engine::Material> material, std::span<const CSpriteDataOne> aData, uint32_t mId) {
         return static_cast<T*>(&createAs(engine::componentTypeOf<T>(), std::move(material), aData, mId));
     }
@@ -81,6 +82,7 @@ public:
         return loadBuiltIn(engine::componentTypeOf<T>(), mId, bRemain);
     }
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on.
     bool load(const CSpriteData& cSD, std::shared_ptr<engine::Texture> texture, bool bRemain) {
         return loadSheet(engine::componentTypeOf<T>(), cSD, std::move(texture), bRemain);
     }

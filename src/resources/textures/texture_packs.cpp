@@ -35,7 +35,7 @@ void CTexturePacks::Destroy() {
 std::shared_ptr<CTexturePacks> CTexturePacksMgr::reference(uint32_t id) {
     const auto* packages = CAssetBundleMgr::Instance();
     if (isChangingScene() || !packages || !packages->isExist(id)) return nullptr;
-    const auto pack = findOrAddResource(id);
+    auto pack = findOrAddResource(id);
     if (pack->state() == CResourceBase::e_State::NONE) startLoading(loadingCR(pack));
     return pack;
 }

@@ -27,7 +27,7 @@ std::shared_ptr<CTextureResource> CTextureResourceMgr::reference(uint32_t id) {
     const auto* packages = CAssetBundleMgr::Instance();
     if (!packages || !packages->isExist(id)) return loadFromResources(id, false);
 
-    const auto resource = findOrAddResource(id);
+    auto resource = findOrAddResource(id);
     if (resource->state() == CResourceBase::e_State::NONE) startLoading(loadingCR(resource));
     return resource;
 }

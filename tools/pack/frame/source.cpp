@@ -124,7 +124,7 @@ Source Source::operator[](std::string_view key) const {
 }
 
 Source Source::require(std::string_view key) const {
-    const Source value = (*this)[key];
+    Source value = (*this)[key];
     if (!value) value.fail("is missing");
     return value;
 }

@@ -56,7 +56,7 @@ std::string Workshop::run(const std::vector<std::string>& command) const {
     int status = -1;
     waitpid(child, &status, 0);
     const engine::Bytes bytes = read(PRINTED);
-    const std::string printed(bytes.begin(), bytes.end());
+    std::string printed(bytes.begin(), bytes.end());
     if (status != 0)
         throw ContentError(m_where, fmt::format("{} failed: {}", command[0], printed.substr(0, printed.find('\n'))));
     return printed;

@@ -39,7 +39,7 @@ public:
 
 private:
     static Grid cornerOf(int block) { return {block % WORLD_BLOCKS * BLOCK, block / WORLD_BLOCKS * BLOCK}; }
-    static size_t indexOf(Grid cell) { return static_cast<size_t>(cell.y * WORLD_CELLS + cell.x); }
+    static size_t indexOf(Grid cell) { return static_cast<size_t>(cell.y) * WORLD_CELLS + static_cast<size_t>(cell.x); }
 
     Plan readBlock(const Source& source) const {
         Plan plan = Plan::read(source, m_atlas.legends, t_Room::FLOOR_TYPE_GRASS);

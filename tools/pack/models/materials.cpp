@@ -6,7 +6,7 @@ namespace pack::models {
 namespace {
 
 std::string shaderOf(const Source& material) {
-    const std::string name = material.get<std::string>("shader", "Custom/Cubes");
+    std::string name = material.get<std::string>("shader", "Custom/Cubes");
     if (!engine::Shader::find(name)) material["shader"].fail("there is no shader \"{}\"", name);
     return name;
 }

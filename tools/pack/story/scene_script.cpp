@@ -147,6 +147,7 @@ void SceneScript::addCommand(std::vector<brisel::t_SceneChunk>& timeLine, uint32
 
 template <class Payload>
 void SceneScript::fill(Payload& payload, const Source& source) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): trimmed below for payloads with those fields.
     Source rest = source;
     if constexpr (requires { payload.m_position; }) {
         payload.m_position = position(source.require("position"));

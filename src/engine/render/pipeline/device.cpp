@@ -177,8 +177,9 @@ void Device::draw(const ViewUniforms& view, const DrawCall& call) {
 
     applyState(*call.shader, call.special);
     glFrontFace(determinant(glm::mat3(call.model)) < 0.0f ? GL_CCW : GL_CW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(call.range.firstIndex * sizeof(uint32_t)));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): with an index buffer bound, the pointer is an offset into it.
+    const void* const firstIndex = reinterpret_cast<const void*>(call.range.firstIndex * sizeof(uint32_t));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.range.indexCount), GL_UNSIGNED_INT, firstIndex);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(call.range.indexCount / 3);
 }

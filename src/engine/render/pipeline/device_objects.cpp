@@ -99,13 +99,13 @@ Device::Program& Device::program(const Shader& shader, const std::string& varian
 
 Device::GpuMesh::GpuMesh(std::weak_ptr<const bool> owner) : device(std::move(owner)) {
     glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(buffers.size(), buffers.data());
+    glGenBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
 }
 
 Device::GpuMesh::~GpuMesh() {
     if (device.expired()) return;
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(buffers.size(), buffers.data());
+    glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
 }
 
 Device::GpuMesh& Device::upload(Mesh& mesh, bool withHull) {
