@@ -24,6 +24,8 @@ TEST_F(Play, WholeGame) {
                    steps / SECOND / 60, steps / SECOND % 60, hero().hp(), hero().maxhp(),
                    COwnData::Instance()->potion(), COwnData::Instance()->money());
     }
+    // A monster that dies where no chest can stand, against a wall or on a ledge, loses its drop, and the game says so.
+    log.take("can't create drop treasure");
     EXPECT_TRUE(COwnData::Instance()->checkFlag(CMainSystem::FLAG_ENDING_SEEN));
     EXPECT_EQ(COwnData::Instance()->name(), "Wren");
 }

@@ -15,6 +15,7 @@
 namespace brisel {
 class CChar;
 class CPlayer;
+class CTreasure;
 struct t_Grid;
 class CWinCtrlBase;
 class CWindowBase;
@@ -150,8 +151,11 @@ public:
     void cross(const Vec3& passage, Caller caller = Caller::current());
     /// Walks into stairs, a door or an exit and waits for the hero in the next map.
     void leaveBy(const Vec3& warp, Caller caller = Caller::current());
-    /// Walks into a chest, sees the show through and answers its message. A name keeps a screenshot of it.
+    /// Walks into a chest, sees the show through and answers its message. A name keeps a screenshot of it. A dropped
+    /// chest that is run into on the way is opened and read as well.
     std::string openChest(const Vec3& chest, const std::string& shot = "", Caller caller = Caller::current());
+    /// The chest that stands in the cell of a place, or null.
+    static CTreasure* chestAt(const Vec3& place);
     /// Waits for the message box, taps Ok and answers its text.
     std::string readMessage(Caller caller = Caller::current());
     /// Grabs the block in a cell from the side opposite to `side`, moves it by `cells` along that direction (backward

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -6,8 +7,10 @@
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "core/util/brisel_utility.h"
 #include "map/generator/map_generator.h"
 #include "map/map.h"
+#include "mapobjects/chests/treasure.h"
 #include "screens/hud/win_short_cut.h"
 #include "support/driver.h"
 #include "ui/message_box.h"
@@ -73,13 +76,35 @@ void Driver::leaveBy(const Vec3& warp, Caller caller) {
 }
 
 std::string Driver::openChest(const Vec3& chest, const std::string& shot, Caller caller) {
+    constexpr int MOST_CHESTS_IN_THE_WAY = 4;
+    const Ref<CTreasure> target = chestAt(chest);
+    if (target && !target->isLocked()) giveUp("the chest is open already", caller);
+    // A chest that a monster has left may stand in front of this one, and opens first.
+    const auto isAnotherOpening = [&] {
+        return target &&
+               std::ranges::any_of(BriselUtility::getGameComponents<CTreasure>(),
+                                   [&](const CTreasure* other) { return other != target.get() && other->isOpening(); });
+    };
     const auto isHeld = [] { return hero().blockInput(); };
-    walkToward(chest, isHeld, caller);
-    window<CMessageBox>(caller);
+    for (int opened = 0;; ++opened) {
+        walkToward(chest, isHeld, caller);
+        window<CMessageBox>(caller);
+        if (!isAnotherOpening()) break;
+        if (opened == MOST_CHESTS_IN_THE_WAY) giveUp("chest after chest stands in the way", caller);
+        readMessage(caller);
+        runUntil([] { return !hero().blockInput(); }, 5 * SECOND, caller);
+    }
     if (!shot.empty()) screenshot(shot);
     std::string message = readMessage(caller);
     step(SECOND / 2);
     return message;
+}
+
+CTreasure* Driver::chestAt(const Vec3& place) {
+    for (CTreasure* chest : BriselUtility::getGameComponents<CTreasure>()) {
+        if (Grid(chest->node().position()) == Grid(place)) return chest;
+    }
+    return nullptr;
 }
 
 std::string Driver::readMessage(Caller caller) {

@@ -5,10 +5,12 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "core/config/layers.h"
+#include "core/util/brisel_utility.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "map/map.h"
 #include "mapobjects/props/obj_flag_and_message.h"
+#include "mapobjects/warps/warp_gate.h"
 
 namespace brisel::test {
 namespace {
@@ -68,6 +70,20 @@ private:
                m_map.getHeight(far, engine::lerp(from.position(), to.position(), 0.6f)) && std::abs(near - far) < 0.6f;
     }
 
+    /// A warp gate opens at a touch from any side, and a walk past its front often brushes it. Outdoors its cell
+    /// holds only the floor, so the gates are found as objects.
+    bool isBesideGate(Grid cell) const {
+        return std::ranges::any_of(
+            m_gates, [&](Grid gate) { return std::abs(gate.x - cell.x) + std::abs(gate.y - cell.y) <= 1; });
+    }
+
+    static std::vector<Grid> gates() {
+        std::vector<Grid> found;
+        for (const CWarpGate* gate : BriselUtility::getGameComponents<CWarpGate>())
+            found.emplace_back(gate->node().position());
+        return found;
+    }
+
     int extraCost(Grid cell) const {
         if (cell == m_goal) return 0;
         const t_Grid grid = at(cell);
@@ -78,7 +94,7 @@ private:
         const Vec3 body = cell.getPosition(groundOf(cell).value_or(0.0f) + 0.7f);
         const auto talks = [](engine::Collider* found) { return found->node().component<CObjFlagAndMessage>(); };
         const bool isTaken =
-            engine::physics::checkSphere(body, 0.6f, e_Layer::Object) ||
+            isBesideGate(cell) || engine::physics::checkSphere(body, 0.6f, e_Layer::Object) ||
             std::ranges::any_of(engine::physics::overlapSphere(body, 0.6f, e_Layer::EnterableObject), talks) ||
             std::ranges::any_of(CCharMgr::Instance()->chars(), [&](const auto& entry) {
                 return entry.second->type() == e_ObjectType::Town && Grid(entry.second->position()) == cell;
@@ -88,6 +104,7 @@ private:
 
     const CMap& m_map = *CMap::Instance();
     Grid m_goal;
+    std::vector<Grid> m_gates = gates();
 };
 
 }  // namespace

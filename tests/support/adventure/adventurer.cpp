@@ -4,11 +4,16 @@
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "core/util/brisel_utility.h"
 #include "items/inventory/equip_item_box.h"
 #include "items/inventory/item_data_one.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "mapobjects/chests/treasure.h"
+#include "mapobjects/warps/warp_gate.h"
 #include "screens/hud/win_short_cut.h"
+#include "screens/system/win_warp_gate.h"
+#include "screens/system/win_warp_gate_mb.h"
 #include "story/scene/event_scene.h"
 #include "support/players/fighter.h"
 #include "support/players/menu_user.h"
@@ -42,6 +47,28 @@ bool isHeldUp() {
            CMap::Instance()->isChangeArea() || findWindow<CMessageBox>();
 }
 
+/// A fight can lead the hero into a warp gate, which wakes or offers its journeys.
+bool isAtGate() {
+    return findWindow<CWinWarpGateMB>() || findWindow<CWinWarpGate>();
+}
+
+/// The gate that has caught the hero, if any.
+CWarpGate* busyGate() {
+    for (CWarpGate* gate : BriselUtility::getGameComponents<CWarpGate>()) {
+        if (gate->state() != CWarpGate::e_Gate::None) return gate;
+    }
+    return nullptr;
+}
+
+/// Reads the gate's explanation, or goes nowhere.
+void leaveGate(Driver& game) {
+    if (Driver::takesTouches(findWindow<CWinWarpGateMB>()))
+        game.tap<CWinWarpGateMB>(CWinWarpGateMB::BUTTON_OK);
+    else if (Driver::takesTouches(findWindow<CWinWarpGate>()))
+        game.tap<CWinWarpGate>(CWinWarpGate::BUTTON_OK);
+    game.runUntil([] { return !isAtGate(); }, 5 * Driver::SECOND);
+}
+
 /// A two-handed sword counts for nothing: the shield stays on.
 float worth(const CItemDataOne* item) {
     if (!item || item->isTowHandedWeapon()) return -1.0f;
@@ -51,16 +78,30 @@ float worth(const CItemDataOne* item) {
 }  // namespace
 
 void Adventurer::settle() {
-    const auto needsAnswer = [] { return CEventScene::Instance() || findWindow<CMessageBox>(); };
+    const auto needsAnswer = [] { return CEventScene::Instance() || findWindow<CMessageBox>() || isAtGate(); };
+    Ref<CWarpGate> gate;
     while (isHeldUp()) {
         if (currentPlayer() && Driver::hero().isDead()) m_game.giveUp("the hero has fallen");
         m_game.runUntil([&] { return !isHeldUp() || needsAnswer(); });
+        if (!gate) gate = busyGate();
         if (CEventScene::Instance())
             Pupil(m_game).watchScene();
-        else if (needsAnswer())
+        else if (findWindow<CMessageBox>())
             m_game.readMessage();
+        else if (isAtGate())
+            leaveGate(m_game);
         m_game.step(2);
     }
+    if (gate) backOff(*gate);
+}
+
+void Adventurer::backOff(const CWarpGate& gate) {
+    constexpr float CLEAR_OF_GATE = 1.6f * Grid::SIZE;
+    m_game.runUntil([&] { return gate.state() == CWarpGate::e_Gate::None; }, 5 * Driver::SECOND);
+    const Vec3 away = engine::flattened(Driver::hero().position() - gate.node().position());
+    m_game.runAlong(away, Driver::SECOND, [&] {
+        return length(engine::flattened(Driver::hero().position() - gate.node().position())) > CLEAR_OF_GATE;
+    });
 }
 
 void Adventurer::drinkIfHurt() {
@@ -129,6 +170,9 @@ void Adventurer::leaveBy(const Vec3& warp) {
 
 void Adventurer::openChest(const Vec3& chest, const std::string& screenshot) {
     goTo(chest, 1.4f * Grid::SIZE);
+    // A fight beside the chest may have run into it and opened it already.
+    const CTreasure* found = Driver::chestAt(chest);
+    if (found && !found->isLocked()) return;
     m_game.openChest(chest, screenshot);
 }
 

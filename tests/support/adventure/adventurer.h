@@ -4,6 +4,10 @@
 #include "items/treasure_kinds.h"
 #include "support/driver.h"
 
+namespace brisel {
+class CWarpGate;
+}
+
 namespace brisel::test {
 
 /// Plays by touch alone, as somebody does who fights what is in the way: no guarding or dodging, a potion when the
@@ -37,6 +41,8 @@ public:
 
 private:
     void drinkIfHurt();
+    /// A woken gate opens again at the next touch, so the hero steps straight out of it before walking on.
+    void backOff(const CWarpGate& gate);
 
     Driver& m_game;
     std::string m_fightPicture;
