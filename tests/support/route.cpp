@@ -70,8 +70,8 @@ private:
                m_map.getHeight(far, engine::lerp(from.position(), to.position(), 0.6f)) && std::abs(near - far) < 0.6f;
     }
 
-    /// A warp gate opens at a touch from any side, and a walk past its front often brushes it. Outdoors its cell
-    /// holds only the floor, so the gates are found as objects.
+    /// A warp gate opens at a touch from any side, and a walk past its front often brushes it. Its cell keeps no
+    /// type of its own, so the gates are found as objects.
     bool isBesideGate(Grid cell) const {
         return std::ranges::any_of(
             m_gates, [&](Grid gate) { return std::abs(gate.x - cell.x) + std::abs(gate.y - cell.y) <= 1; });
