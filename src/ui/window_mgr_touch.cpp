@@ -1,3 +1,4 @@
+#include "core/system/main_system_base.h"
 #include "ui/text/rich_text_one.h"
 #include "ui/window_mgr.h"
 
@@ -13,6 +14,8 @@ std::optional<CCollision> CWindowMgr::procCollision() {
     if (m_cStick && m_cStick->state() == CInput::e_State::Press && !m_cStick->isUseWindow()) endTouch();
 
     if (const CWindowBase* top = topMostWindow(); top && top->isFade()) return std::nullopt;
+    // Every window goes with the scene that is fading out, and nothing can be loaded for what a touch would open.
+    if (CMainSystemBase::isAnySceneChanging()) return std::nullopt;
     return m_cStick ? followTouch() : findTouch();
 }
 

@@ -98,6 +98,27 @@ TEST_F(Packages, DamageIsRefusedOrHarmless) {
     EXPECT_THROW(decodeModel(Bytes(100000, 0x81)), AssetError);
 }
 
+// The decoder believes a chunk's length, and under the sanitizers the allocation that follows fails the test.
+TEST(Pictures, AChunkThatRunsPastTheFileIsRefusedUnread) {
+    constexpr size_t CHUNK_AFTER_HEADER = 33;
+    constexpr size_t END_CHUNK_SIZE = 12;
+    const Bytes whole = encodePng(Image(4, 4));
+    Bytes longChunk = whole;
+    longChunk[CHUNK_AFTER_HEADER] = 0x7F;
+    const Bytes cut(whole.begin(), whole.end() - END_CHUNK_SIZE);
+
+    EXPECT_EQ(decodeImage(whole).width, 4);
+    for (const Bytes& damaged : {longChunk, cut}) {
+        EXPECT_TRUE(decodeImage(damaged).empty());
+        try {
+            Package::decode(encodePackage({{"picture", AssetKind::Texture, damaged}}));
+            ADD_FAILURE() << "accepted";
+        } catch (const AssetError& problem) {
+            EXPECT_THAT(problem.what(), HasSubstr("picture: malformed picture"));
+        }
+    }
+}
+
 TEST_F(Packages, FilesOutsideTheFoldersAreOutOfReach) {
     std::filesystem::create_directories(contentFolder());
     for (const std::string& path : {folder / "secret.pak", contentFolder() + "/own.pak"})

@@ -136,4 +136,20 @@ TEST_F(Play, EngineScene) {
     EXPECT_GT(differingPixels(shot, engine().screenshot()), 1000);
 }
 
+// Targets come and go with windows, and a new one may get the storage of one that has gone.
+TEST_F(Play, ARenderTargetBeginsClear) {
+    start("");
+    for (int round = 0; round < 3; ++round) {
+        const auto target = engine::Texture::createRenderTarget(64, 64);
+        EXPECT_EQ(target->readBack().pixels.front(), (Color32{0, 0, 0, 0})) << round;
+        engine::Camera& camera = engine_scene::addCamera(0, 0, engine::ClearMode::Color);
+        camera.clearColor = {0, 0, 1, 1};
+        camera.target = target;
+        camera.renderNow();
+        EXPECT_EQ(target->readBack().pixels.back(), (Color32{0, 0, 255, 255})) << round;
+        camera.node().destroy();
+        step();
+    }
+}
+
 }  // namespace brisel::test

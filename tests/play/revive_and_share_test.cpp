@@ -9,6 +9,8 @@
 #include "map/area/area.h"
 #include "map/map.h"
 #include "mapobjects/warps/warp_gate.h"
+#include "screens/hud/win_main.h"
+#include "screens/menu/win_menu.h"
 #include "screens/system/win_name_edit.h"
 #include "screens/system/win_resurrection.h"
 #include "screens/system/win_share.h"
@@ -18,6 +20,7 @@
 #include "support/pictures.h"
 #include "support/play.h"
 #include "ui/message_box.h"
+#include "ui/window_mgr.h"
 
 namespace brisel::test {
 namespace {
@@ -57,6 +60,10 @@ TEST_F(Play, Revive) {
     window<CWinResurrection>();
     screenshot("revival");
     tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+    // The screen fades to the village, and the menu would find nothing to load its figures from.
+    runUntil([] { return !CWindowMgr::Instance()->topMostWindow(); });
+    tap(*findWindow<CWinMain>(), CWinMain::BUTTON_Menu);
+    EXPECT_FALSE(findWindow<CWinMenu>());
     awaitWarp(*this);
     EXPECT_EQ(CMap::Instance()->id(), HOME_VILLAGE);
     EXPECT_LT(distance(Vec2(hero().position().x, hero().position().z), save.m_posResurrection), 0.1f);

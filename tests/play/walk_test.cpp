@@ -281,7 +281,8 @@ TEST_F(Play, FiftyWarps) {
     tour(25);
     EXPECT_EQ(engine::nodeCount(), nodes);
     EXPECT_EQ(packageReferences(), references);
-    EXPECT_LT(mallinfo2().uordblks, bytes + 100'000);
+    // A leak of a render target's worth in each warp comes to some 70 KB; the allocator wavers by a few.
+    EXPECT_LT(mallinfo2().uordblks, bytes + 40'000);
 }
 
 }  // namespace

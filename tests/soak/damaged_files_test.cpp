@@ -16,6 +16,7 @@
 #include "engine/assets/model.h"
 #include "engine/assets/model_data.h"
 #include "engine/assets/package.h"
+#include "engine/audio/clip_reader.h"
 #include "engine/platform/files.h"
 #include "items/catalogue/item_src_mgr.h"
 #include "map/floor_data.h"
@@ -77,6 +78,28 @@ void copyModel(ByteView bytes) {
     engine::Model(engine::decodeModel(bytes)).root().instantiate().destroyNow();
 }
 
+/// Reads the asset as a package does, and decodes a sound to its end as playing it would.
+template <AssetKind KIND>
+bool decodesAsset(ByteView bytes) {
+    constexpr int64_t PIECE_FRAMES = 4096;
+    std::shared_ptr<engine::Package> package;
+    try {
+        package = engine::Package::decode(engine::encodePackage({{"asset", KIND, Bytes(bytes.begin(), bytes.end())}}));
+    } catch (const engine::AssetError& problem) {
+        log::error("{}", problem.what());
+        return false;
+    }
+    if constexpr (KIND == AssetKind::Sound) {
+        const auto clip = package->find<engine::AudioClip>("asset");
+        engine::ClipReader reader(clip);
+        // A damaged length may be any number; the sample lasts a second or two.
+        const int64_t end = std::min<int64_t>(clip->frames(), 8 * engine::SAMPLE_RATE);
+        std::vector<float> stereo(2 * PIECE_FRAMES);
+        for (int64_t position = 0; position < end; position += PIECE_FRAMES) reader.mixInto(stereo, position, 1, 1);
+    }
+    return true;
+}
+
 bool readsVersionFile(ByteView bytes) {
     const bool isAccepted = CAssetVersion().read(bytes) == 0;
     // A file cut within its header is refused by code alone, and the manager reports it.
@@ -127,6 +150,8 @@ std::vector<FileKind> fileKinds() {
         table({50, 0, 0}, readsRecord<t_SoundEffectHeader>),
         table({52, 0, 0}, readsRecord<t_SoundParamHeader>),
         table({100, 0, 1}, readsRecord<t_SpriteData>),
+        {CAssetBundleMgr::fileName(MulId(100, 0, 1)), AssetKind::Texture, decodesAsset<AssetKind::Texture>},
+        {CAssetBundleMgr::fileName(MulId(52, 0, 0)), AssetKind::Sound, decodesAsset<AssetKind::Sound>},
     };
 }
 
@@ -168,7 +193,10 @@ TEST_P(Soak, TheGameSurvivesADamagedAsset) {
     fs::copy(inBuild("content"), content.path(), fs::copy_options::recursive);
     options.contentFolder = content.path();
     std::vector<std::string> packages = {content / engine::BUILT_IN_PACKAGE};
-    for (const FileKind& kind : fileKinds()) packages.push_back(packageFolder(content.path()) + kind.package);
+    for (const FileKind& kind : fileKinds()) {
+        const std::string path = packageFolder(content.path()) + kind.package;
+        if (std::ranges::find(packages, path) == packages.end()) packages.push_back(path);
+    }
 
     for (const int number : cases(std::ssize(packages), 2000)) {
         const std::string& path = packages[number % packages.size()];

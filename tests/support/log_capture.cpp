@@ -24,9 +24,10 @@ size_t LogCapture::take(std::string_view text) {
     return std::erase_if(m_problems, holding(text));
 }
 
+// Gives the memory back too, so that a test that measures the heap does not count the messages.
 void LogCapture::clear() {
-    m_problems.clear();
-    m_information.clear();
+    m_problems = {};
+    m_information = {};
 }
 
 }  // namespace brisel::test

@@ -126,6 +126,8 @@ void Graphics::renderNow(const Camera& camera) {
     if (display() == Display::None) return;
     ++m_drawNumber;
     drawCamera(camera);
+    // With no frame shown, the driver would keep the work, and the memory that it takes, for as long as it liked.
+    m_device->finish();
 }
 
 void Graphics::blit(const Material& material) {

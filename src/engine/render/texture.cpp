@@ -16,6 +16,27 @@ bool isPngOrJpg(std::span<const uint8_t> bytes) {
     return bytes.size() > 8 && ((bytes[0] == 0x89 && bytes[1] == 'P') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
 }
 
+uint32_t bigEndian32(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// Whether every chunk of a PNG file lies within the file. The decoder believes a chunk's length, and a damaged one
+/// would have it allocate gigabytes.
+bool hasWholeChunks(std::span<const uint8_t> bytes) {
+    constexpr size_t SIGNATURE_SIZE = 8;
+    constexpr size_t LENGTH_AND_TYPE_SIZE = 8;
+    constexpr size_t CHECKSUM_SIZE = 4;
+    size_t offset = SIGNATURE_SIZE;
+    while (offset + LENGTH_AND_TYPE_SIZE <= bytes.size()) {
+        const uint32_t length = bigEndian32(&bytes[offset]);
+        const bool isEnd = std::memcmp(&bytes[offset + 4], "IEND", 4) == 0;
+        if (length > bytes.size() - offset - LENGTH_AND_TYPE_SIZE) return false;
+        offset += LENGTH_AND_TYPE_SIZE + length + CHECKSUM_SIZE;
+        if (isEnd) return true;
+    }
+    return false;
+}
+
 /// Files hold their top row first.
 void copyUpsideDown(const void* from, void* to, int width, int height) {
     const size_t row = width * sizeof(Color32);
@@ -28,7 +49,8 @@ void copyUpsideDown(const void* from, void* to, int width, int height) {
 Image decodeImage(std::span<const uint8_t> bytes) {
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!isPngOrJpg(bytes) || !stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) return {};
+    if (!isPngOrJpg(bytes) || (bytes[0] == 0x89 && !hasWholeChunks(bytes))) return {};
+    if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) return {};
     if (width > LARGEST_IMAGE_SIDE || height > LARGEST_IMAGE_SIDE) return {};
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4), stbi_image_free);

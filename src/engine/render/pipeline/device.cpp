@@ -54,13 +54,22 @@ std::string variantFor(const ViewUniforms& view, const DrawCall& call) {
 
 }  // namespace
 
-Device::Device() : m_white(Image(1, 1, {255, 255, 255, 255})) {
+Device::Device()
+    : m_spareTargets(std::make_shared<std::vector<SpareTarget>>()), m_white(Image(1, 1, {255, 255, 255, 255})) {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glPolygonOffset(1.5f, 2.0f);
 }
 
-Device::~Device() = default;
+Device::~Device() {
+    for (const SpareTarget& spare : *m_spareTargets) {
+        glDeleteTextures(1, &spare.texture);
+        glDeleteFramebuffers(1, &spare.framebuffer);
+        glDeleteRenderbuffers(1, &spare.depthBuffer);
+    }
+    // Targets that go after this delete their own storage.
+    m_spareTargets.reset();
+}
 
 void Device::beginPass(Texture& target, Texture* depthTarget, const Rect& viewport) {
     glActiveTexture(GL_TEXTURE0 + UNIT_MATERIAL);
@@ -200,6 +209,10 @@ void Device::present(Texture& picture, const Rect& area) {
     glBlitFramebuffer(0, 0, picture.width(), picture.height(), to.x, to.y, to.right, to.top, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
     glEnable(GL_SCISSOR_TEST);
+}
+
+void Device::finish() {
+    glFinish();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/material.h"
@@ -68,6 +69,8 @@ public:
     Image readPixels(Texture& target);
     /// Shows a render target in a part of the window.
     void present(Texture& picture, const Rect& area);
+    /// Waits until the driver has drawn all that it was given.
+    void finish();
 
     DrawStats stats;
 
@@ -75,15 +78,18 @@ private:
     struct Program;
     struct GpuMesh;
     struct GpuTexture;
+    struct SpareTarget;
 
     Program& program(const Shader& shader, const std::string& variant);
     GpuMesh& upload(Mesh& mesh, bool withHull);
     GpuTexture& upload(Texture& texture);
+    void makeTargetStorage(GpuTexture& gpu, const Texture& target);
     void bindTexture(int unit, Texture* texture, bool repeat);
     void setProperties(const Program& program, const DrawCall& call);
 
     /// Lets a mesh or texture that outlives this device know that its copy went with the context.
     std::shared_ptr<const bool> m_alive = std::make_shared<bool>(true);
+    std::shared_ptr<std::vector<SpareTarget>> m_spareTargets;
     std::map<std::pair<const Shader*, std::string>, std::unique_ptr<Program>> m_programs;
     Texture m_white;
     std::shared_ptr<Texture> m_backdrop;

@@ -142,7 +142,15 @@ Device::GpuTexture::GpuTexture(std::weak_ptr<const bool> owner) : device(std::mo
 }
 
 Device::GpuTexture::~GpuTexture() {
+    constexpr size_t MOST_SPARE_TARGETS = 4;
     if (device.expired()) return;
+    if (const auto pool = spares.lock(); pool && pool->size() < MOST_SPARE_TARGETS) {
+        SpareTarget& spare = pool->emplace_back(shape);
+        spare.texture = texture;
+        spare.framebuffer = framebuffer;
+        spare.depthBuffer = depthBuffer;
+        return;
+    }
     glDeleteTextures(1, &texture);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthBuffer);
@@ -168,21 +176,40 @@ Device::GpuTexture& Device::upload(Texture& texture) {
         return *gpu;
     }
 
-    glTexStorage2D(GL_TEXTURE_2D, 1, storageFormat(texture.format()), texture.width(), texture.height());
-    if (texture.hasDepth()) {
-        glGenRenderbuffers(1, &gpu->depthBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu->depthBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
+    gpu->spares = m_spareTargets;
+    gpu->shape = {texture.width(), texture.height(), texture.format(), texture.hasDepth()};
+    const auto spare =
+        std::ranges::find_if(*m_spareTargets, [&](const SpareTarget& kept) { return kept.fits(texture); });
+    if (spare == m_spareTargets->end()) {
+        makeTargetStorage(*gpu, texture);
+    } else {
+        glDeleteTextures(1, &gpu->texture);
+        gpu->texture = spare->texture;
+        gpu->framebuffer = spare->framebuffer;
+        gpu->depthBuffer = spare->depthBuffer;
+        m_spareTargets->erase(spare);
+        glBindTexture(GL_TEXTURE_2D, gpu->texture);
     }
-    glGenFramebuffers(1, &gpu->framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu->depthBuffer);
     glDisable(GL_SCISSOR_TEST);
     clear(COLOR_CLEAR, true);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     return *gpu;
+}
+
+// It leaves the texture bound to the active unit.
+void Device::makeTargetStorage(GpuTexture& gpu, const Texture& target) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, storageFormat(target.format()), target.width(), target.height());
+    if (target.hasDepth()) {
+        glGenRenderbuffers(1, &gpu.depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+    }
+    glGenFramebuffers(1, &gpu.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
 }
 
 }  // namespace engine

@@ -34,6 +34,23 @@ struct Device::GpuMesh : GpuObject {
     bool hasHull = false;
 };
 
+/// The storage of a render target that has gone, kept for the next one of its size and format. Windows come and go
+/// with their targets, and a driver may keep a little of every texture that it has ever made.
+struct Device::SpareTarget {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::Rgba8;
+    bool withDepth = false;
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint depthBuffer = 0;
+
+    bool fits(const Texture& target) const {
+        return width == target.width() && height == target.height() && format == target.format() &&
+               withDepth == target.hasDepth();
+    }
+};
+
 struct Device::GpuTexture : GpuObject {
     explicit GpuTexture(std::weak_ptr<const bool> owner);
     ~GpuTexture() override;
@@ -42,6 +59,9 @@ struct Device::GpuTexture : GpuObject {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     GLuint depthBuffer = 0;
+    /// A render target's storage goes back there.
+    std::weak_ptr<std::vector<SpareTarget>> spares;
+    SpareTarget shape;
 };
 
 struct Device::Program {
