@@ -126,8 +126,9 @@ void Graphics::renderNow(const Camera& camera) {
     if (display() == Display::None) return;
     ++m_drawNumber;
     drawCamera(camera);
-    // With no frame shown, the driver would keep the work, and the memory that it takes, for as long as it liked.
-    m_device->finish();
+    // With no frame shown, the driver would keep the work, and the memory that it takes, for as long as it liked. A
+    // window hands the work over at each swap, and waiting here would stall every render icon of a menu.
+    if (display() != Display::Window) m_device->finish();
 }
 
 void Graphics::blit(const Material& material) {

@@ -141,19 +141,34 @@ Device::GpuTexture::GpuTexture(std::weak_ptr<const bool> owner) : device(std::mo
     glGenTextures(1, &texture);
 }
 
-Device::GpuTexture::~GpuTexture() {
-    constexpr size_t MOST_SPARE_TARGETS = 4;
-    if (device.expired()) return;
-    if (const auto pool = spares.lock(); pool && pool->size() < MOST_SPARE_TARGETS) {
-        SpareTarget& spare = pool->emplace_back(shape);
-        spare.texture = texture;
-        spare.framebuffer = framebuffer;
-        spare.depthBuffer = depthBuffer;
-        return;
-    }
+namespace {
+
+void deleteTarget(GLuint texture, GLuint framebuffer, GLuint depthBuffer) {
     glDeleteTextures(1, &texture);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthBuffer);
+}
+
+}  // namespace
+
+Device::GpuTexture::~GpuTexture() {
+    constexpr size_t MOST_SPARE_TARGETS = 4;
+    if (device.expired()) return;
+    const auto pool = spares.lock();
+    if (!pool) {
+        deleteTarget(texture, framebuffer, depthBuffer);
+        return;
+    }
+    // The oldest spare makes way, so that sizes that never come back cannot stop the reuse of those that do.
+    if (pool->size() == MOST_SPARE_TARGETS) {
+        const SpareTarget& oldest = pool->front();
+        deleteTarget(oldest.texture, oldest.framebuffer, oldest.depthBuffer);
+        pool->erase(pool->begin());
+    }
+    SpareTarget& spare = pool->emplace_back(shape);
+    spare.texture = texture;
+    spare.framebuffer = framebuffer;
+    spare.depthBuffer = depthBuffer;
 }
 
 // It leaves the texture bound to the active unit.
