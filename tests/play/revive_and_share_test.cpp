@@ -62,6 +62,7 @@ TEST_F(Play, Revive) {
     tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
     // The screen fades to the village, and the menu would find nothing to load its figures from.
     runUntil([] { return !CWindowMgr::Instance()->topMostWindow(); });
+    ASSERT_TRUE(findWindow<CWinMain>());
     tap(*findWindow<CWinMain>(), CWinMain::BUTTON_Menu);
     EXPECT_FALSE(findWindow<CWinMenu>());
     awaitWarp(*this);

@@ -92,15 +92,16 @@ void Adventurer::settle() {
             leaveGate(m_game);
         m_game.step(2);
     }
-    if (gate) backOff(*gate);
+    if (gate) backOff(gate);
 }
 
-void Adventurer::backOff(const CWarpGate& gate) {
+void Adventurer::backOff(const Ref<CWarpGate>& gate) {
     constexpr float CLEAR_OF_GATE = 1.6f * Grid::SIZE;
-    m_game.runUntil([&] { return gate.state() == CWarpGate::e_Gate::None; }, 5 * Driver::SECOND);
-    const Vec3 away = engine::flattened(Driver::hero().position() - gate.node().position());
+    m_game.runUntil([&] { return !gate || gate->state() == CWarpGate::e_Gate::None; }, 5 * Driver::SECOND);
+    if (!gate) return;
+    const Vec3 away = engine::flattened(Driver::hero().position() - gate->node().position());
     m_game.runAlong(away, Driver::SECOND, [&] {
-        return length(engine::flattened(Driver::hero().position() - gate.node().position())) > CLEAR_OF_GATE;
+        return !gate || length(engine::flattened(Driver::hero().position() - gate->node().position())) > CLEAR_OF_GATE;
     });
 }
 

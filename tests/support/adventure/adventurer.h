@@ -42,7 +42,7 @@ public:
 private:
     void drinkIfHurt();
     /// A woken gate opens again at the next touch, so the hero steps straight out of it before walking on.
-    void backOff(const CWarpGate& gate);
+    void backOff(const Ref<CWarpGate>& gate);
 
     Driver& m_game;
     std::string m_fightPicture;
