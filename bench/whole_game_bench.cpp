@@ -144,7 +144,7 @@ double millisecondsOfOneLayer() {
     return millisecondsToDraw(engine);
 }
 
-/// Draws two frames of every second of the adventure.
+/// Draws every frame of the adventure.
 void WholeGameDrawn(benchmark::State& state) {
     const double layer = millisecondsOfOneLayer();
     Driver game;
@@ -154,13 +154,13 @@ void WholeGameDrawn(benchmark::State& state) {
     int framesWithBoss = 0;
     game.customStep = [&] {
         game.engine().step();
-        if (engine::frameCount() % (SECOND / 2) != 0) return;
         game.engine().draw();
         most.drawCalls = std::max(most.drawCalls, game.engine().drawStats().drawCalls);
         most.triangles = std::max(most.triangles, game.engine().drawStats().triangles);
         if (!Driver::isInField()) return;
         if (town == 0.0 && CMap::Instance()->id() == MulId(250, 5, 3)) town = millisecondsToDraw(game.engine());
-        if (CMap::Instance()->id() == MulId(2, 2, 1) && ++framesWithBoss == 16)
+        // Eight seconds into the boss's room, the fight is on.
+        if (CMap::Instance()->id() == MulId(2, 2, 1) && ++framesWithBoss == 8 * SECOND)
             boss = millisecondsToDraw(game.engine());
     };
     for (auto _ : state) playAll(game);
