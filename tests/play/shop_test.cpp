@@ -48,7 +48,10 @@ TEST_F(Play, Shop) {
     tap(inRow(WEAPON, CWinShop::BUTTON_Item));
     screenshot("shop");
     tap<CWinShop>(CWinShop::BUTTON_Purchase);
-    EXPECT_EQ(window<CWinShopResult>().find(CWinShopResult::LISTBOX_Items)->count(), 3);
+    const CWinCtrlBase& bought = *window<CWinShopResult>().find(CWinShopResult::LISTBOX_Items);
+    EXPECT_EQ(bought.count(), 3);
+    // Supplies fill an empty item row, as the equipment lists show an empty place, the divider included.
+    EXPECT_FALSE(bought.getContentsFromIndex(HEALING)->find(CWinShopResult::FRAME_ItemME)->hide());
     screenshot("shop_result");
     EXPECT_EQ(hero().hp(), hero().maxhp());
     tap<CWinShopResult>(CWinShopResult::BUTTON_Confirm);

@@ -26,7 +26,6 @@ void CWinShopResult::initialize(const t_Purchase& bought) {
         CWinContents* row = list->insert(list->count());
         if (!row) return;
         CWinEquipListCore::clearItemDataOne(*row, TEXT_Item, goodsName(kind), e_EquipPart::Num);
-        row->setCtrlHide(FRAME_ItemME, true);
         if (auto* icon = row->find<CWinCtrlIcon>(ICON_Item)) CShopItem::setItemIcon(*icon, kind);
     };
     if (bought.isHeal) addSupplies(e_ShopItemKind::Heal);
