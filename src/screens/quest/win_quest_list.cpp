@@ -37,7 +37,6 @@ void CWinQuestList::onUpdate() {
 
     m_lbQuest->resize(static_cast<int>(m_quests.size()));
     for (int i = 0; i < m_lbQuest->count(); ++i) showQuestRow(*m_quests[i], *m_lbQuest->getContentsFromIndex(i));
-    setCtrlHide(TEXT_Empty, !m_quests.empty());
 }
 
 void CWinQuestList::onClick(CWinCtrlBase& cCtrl) {
