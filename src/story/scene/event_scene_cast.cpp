@@ -15,12 +15,16 @@ namespace {
 
 using Role = CEventSceneData::CAvatarChunk;
 
+void reportNoAvatar(const Role& role) {
+    log::error("can't create/find avatar!!:{}", MulId(role.id()));
+}
+
 CChar* createActor(const Role& role, const Vec3& start, const t_CharShape& look) {
     CChar* actor = CCharMgr::Instance()->create(e_ObjectType::Event, role.id(), start, 0, 0);
     if (actor) {
         actor->setCharShape(look);
     } else {
-        log::error("can't create/find avatar!!:{}", MulId(role.id()));
+        reportNoAvatar(role);
     }
     return actor;
 }
@@ -60,6 +64,7 @@ CChar* castAvatar(const Role& role, const Vec3& start, const std::vector<CNpcBas
     if (id == t_ScenePosition::PLAYER) return castHero(role, start);
     if (id.Upper() == t_ScenePosition::RESERVED_UPPER) {
         log::error("avatar id error!!:{}", id);
+        reportNoAvatar(role);
         return nullptr;
     }
     for (CNpcBase* npc : npcs) {
