@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "characters/camera/follow_camera.h"
 #include "characters/model/char_shape.h"
 #include "characters/monster/npc_base.h"
@@ -111,9 +109,18 @@ void CEventScene::createAvatars(const CEventSceneData& esd) {
     }
 }
 
-bool CEventScene::areAvatarsLoaded() const {
-    return std::ranges::all_of(m_aAvatar,
-                               [](const auto& avatar) { return !avatar->exists() || avatar->shape().isLoaded(); });
+/// Passes over the avatars until none is loading: each one without a model, and each that is still loading, costs a
+/// frame.
+Routine CEventScene::awaitAvatarModels() {
+    for (bool isLoading = true; isLoading;) {
+        isLoading = false;
+        for (size_t i = 0; i < m_aAvatar.size(); ++i) {
+            const CAvatar& avatar = *m_aAvatar[i];
+            if (avatar.exists() && avatar.shape().isLoaded()) continue;
+            isLoading = isLoading || avatar.exists();
+            co_await nextFrame();
+        }
+    }
 }
 
 }  // namespace brisel
