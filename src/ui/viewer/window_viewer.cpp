@@ -39,7 +39,8 @@ void fillSampleLog(CWinCtrlLog& lines) {
 
 void CWindowViewer::created() {
     const std::string folder = engine::contentFolder() + "/" + std::string(BriselConfigBase::WindowResourceBinaryPath());
-    for (const std::string& path : engine::listFiles(folder, ".wrb")) m_aBin.push_back({path, readWindowFile(path)});
+    for (const std::string& path : engine::listFilesHolding(folder, ".wrb"))
+        m_aBin.push_back({path, readWindowFile(path)});
     std::ranges::stable_sort(m_aBin, {}, [](const File& file) { return file.bin.m_data.m_mId; });
     BriselConfigBase::setLanguage(m_language);
 }
