@@ -50,6 +50,14 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(readFile(folder / "save"), textBytes("old"));
 }
 
+TEST(Files, AListHoldsTheFilesWhoseNamesHoldTheText) {
+    const brisel::test::TempFolder folder;
+    for (const char* name : {"b.scb", "a.scb.old", "c.wrb", "scb", "d.SCB"}) ASSERT_FALSE(writeFile(folder / name, {}));
+    std::filesystem::create_directory(folder / "e.scb");
+    EXPECT_THAT(listFilesHolding(folder.path(), ".scb"), testing::ElementsAre(folder / "a.scb.old", folder / "b.scb"));
+    EXPECT_THAT(listFiles(folder.path(), ".scb"), testing::ElementsAre(folder / "b.scb"));
+}
+
 TEST(Touches, EveryFingerIsReportedInEveryStep) {
     using enum TouchPhase;
     using Report = std::vector<std::pair<int, TouchPhase>>;

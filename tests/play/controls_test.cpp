@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/save/own_data.h"
 #include "core/util/brisel_utility.h"
 #include "engine/input/input.h"
@@ -159,6 +161,17 @@ TEST_F(Play, DebugWindows) {
     type("\r");
     EXPECT_TRUE(log.contains("s12 40:false"));
     EXPECT_TRUE(log.contains("s12:true"));
+}
+
+TEST_F(Play, TheDebugSaveSaysSoOnlyWhenTheFileIsWritten) {
+    newGame();
+    CWinDebug::create();
+    std::filesystem::create_symlink("/dev/full", dataFolder / "save0.bin.new");
+    tap<CWinDebug>(CWinDebug::BUTTON_Save);
+    EXPECT_EQ(log.take("can't save the game"), 1u);
+    EXPECT_FALSE(log.contains("save!!"));
+    tap<CWinDebug>(CWinDebug::BUTTON_Save);
+    EXPECT_TRUE(log.contains("save!!"));
 }
 
 }  // namespace

@@ -134,11 +134,14 @@ void EventPlay::playInPlace() {
         command(6, t_ChunkMapWords{{}, 1, ONE_PAGE, 0, at(MARKER)}), command(8, t_ChunkMapSysmsg{{}, 0, NOTICE}),
         command(9, t_ChunkMapWindow{{}, CWinNameEdit::windowId}), command(10, t_ChunkMapEnd{{}, END_FLAG, 0})};
     script.m_camera.m_aChunk = {command(0, t_ChunkAvatarActive{{}, false})};
+    script.m_aAvatar.push_back({{}, MulId(255, 3, 4), 0, true, at(MARKER), at(MARKER), {}});
     const Ref<CPlayer> hero = currentPlayer();
     const size_t people = CCharMgr::Instance()->findNpcs().size();
 
     begin(script);
     EXPECT_EQ(game.log.take("avatar chunk without an avatar"), 1u);
+    for (const char* problem : {"avatar id error!!:255_003_00004", "can't create/find avatar!!:255_003_00004"})
+        EXPECT_EQ(game.log.take(problem), 1u) << problem;
     EXPECT_EQ(scene().player(), hero.get());
     EXPECT_GT(people, 1u);
     EXPECT_THAT(CCharMgr::Instance()->findNpcs(), testing::ElementsAre(&partner())) << "only the cast stays";

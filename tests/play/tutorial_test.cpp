@@ -91,6 +91,38 @@ TEST_F(Play, RunningFromTheFirstFightWinsNothing) {
     EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
 }
 
+TEST_F(Play, TheRunningLessonCountsNoWalk) {
+    constexpr Vec2 THUMB{375.0f, 420.0f};
+    constexpr float WALKED = 11.0f;
+    constexpr int SHORT_RUN_FRAMES = 20;
+    Pupil pupil(*this);
+    newGame();
+    warpInWorld(blockCell(LESSON_MEADOW, 2, 8));
+    CTutorialMgr::Instance()->beginNumber(0);
+    pupil.reach(CTLFirst::AwaitFirstTouch);
+    tap(MIDDLE);
+    pupil.read(CTLFirst::ExplainRun + 1);
+    pupil.reach(CTLFirst::PractiseRun);
+
+    const Vec3 start = hero().position();
+    press(THUMB);
+    step();
+    moveTo(THUMB + Vec2(40.0f, 0.0f));
+    runUntil([&] { return glm::distance(hero().position(), start) > WALKED; }, 20 * SECOND);
+    EXPECT_EQ(hero().moveType(), e_MoveType::Walk);
+    moveTo(THUMB + Vec2(100.0f, 0.0f));
+    step(SHORT_RUN_FRAMES);
+    EXPECT_EQ(hero().moveType(), e_MoveType::Run);
+    moveTo(THUMB);
+    step(5);
+    release();
+    step(SECOND);
+    EXPECT_EQ(Pupil::step(), CTLFirst::PractiseRun) << "a long walk and a short run make no run";
+
+    runAlong({1, 0, 0}, 2 * SECOND);
+    pupil.reach(CTLFirst::ReadAboutDodge);
+}
+
 TEST_F(Play, Tutorials) {
     Pupil pupil(*this);
     newGame();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -32,6 +33,16 @@ bool writeFlushed(const std::string& path, ByteView bytes) {
     ::close(file);
     errno = reason;
     return false;
+}
+
+std::vector<std::string> listFilesWhere(const std::string& folder,
+                                        const std::function<bool(const std::filesystem::path&)>& matches) {
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.is_regular_file(ignored) && matches(entry.path())) paths.push_back(entry.path());
+    std::ranges::sort(paths);
+    return paths;
 }
 
 }  // namespace
@@ -64,12 +75,13 @@ void removeFile(const std::string& path) {
 }
 
 std::vector<std::string> listFiles(const std::string& folder, const std::string& extension) {
-    std::vector<std::string> paths;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-        if (entry.is_regular_file(ignored) && entry.path().extension() == extension) paths.push_back(entry.path());
-    std::ranges::sort(paths);
-    return paths;
+    return listFilesWhere(folder, [&](const std::filesystem::path& path) { return path.extension() == extension; });
+}
+
+std::vector<std::string> listFilesHolding(const std::string& folder, std::string_view text) {
+    return listFilesWhere(folder, [&](const std::filesystem::path& path) {
+        return path.filename().string().find(text) != std::string::npos;
+    });
 }
 
 }  // namespace engine

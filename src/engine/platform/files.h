@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/bytes.h"
@@ -21,5 +22,7 @@ std::optional<Bytes> readFile(const std::string& path);
 void removeFile(const std::string& path);
 /// The paths of a folder's files with an extension such as ".wrb", sorted.
 std::vector<std::string> listFiles(const std::string& folder, const std::string& extension);
+/// The same for the files whose names hold `text` anywhere: ".scb" finds "a.scb" and "a.scb.old".
+std::vector<std::string> listFilesHolding(const std::string& folder, std::string_view text);
 
 }  // namespace engine

@@ -15,6 +15,7 @@ void CWinDebug::onClick(CWinCtrlBase& cCtrl) {
         if (CPlayer* player = currentPlayer()) player->setHp(player->maxhp());
         break;
     case BUTTON_Save:
+        // Only a save that was written says so: a failed one has logged its error, and must not read as done.
         if (own && own->save() == 0) log::info("save!!");
         break;
     case BUTTON_Money:

@@ -1,5 +1,7 @@
 #include "screens/quest/win_quest_list.h"
 
+#include <algorithm>
+
 #include "story/quest_mgr.h"
 
 namespace brisel {
@@ -32,12 +34,23 @@ void CWinQuestList::initialize(uint32_t mNpc) {
 void CWinQuestList::onUpdate() {
     const CQuestMgr* quests = CQuestMgr::Instance();
     if (!quests || !m_lbQuest) return;
-    m_quests = isMenu() ? quests->acceptedQuests() : quests->acceptableQuests();
-    if (!isMenu()) std::erase_if(m_quests, [this](const CQuest* quest) { return quest->ownerId() != m_mNpc; });
+    if (isMenu()) {
+        m_quests = quests->acceptedQuests();
+    } else {
+        collectOffers(*quests);
+    }
 
     m_lbQuest->resize(static_cast<int>(m_quests.size()));
     for (int i = 0; i < m_lbQuest->count(); ++i) showQuestRow(*m_quests[i], *m_lbQuest->getContentsFromIndex(i));
-    setCtrlHide(TEXT_Empty, !m_quests.empty());
+}
+
+/// Refills the rows in place while the giver offers as many quests as before.
+void CWinQuestList::collectOffers(const CQuestMgr& quests) {
+    const std::vector<CQuest*> acceptable = quests.acceptableQuests();
+    const auto isOwn = [this](const CQuest* quest) { return quest->ownerId() == m_mNpc; };
+    const auto offers = static_cast<size_t>(std::ranges::count_if(acceptable, isOwn));
+    if (m_quests.size() != offers) m_quests = std::vector<CQuest*>(offers);
+    std::ranges::copy_if(acceptable, m_quests.begin(), isOwn);
 }
 
 void CWinQuestList::onClick(CWinCtrlBase& cCtrl) {

@@ -5,6 +5,7 @@
 namespace brisel {
 
 class CQuest;
+class CQuestMgr;
 
 /// The quests that a giver offers or, as a page of the menu, those that the player has accepted.
 class CWinQuestList : public CWinQuestListBase {
@@ -19,6 +20,7 @@ public:
 
 private:
     void initialize(uint32_t mNpc);
+    void collectOffers(const CQuestMgr& quests);
 
     std::vector<CQuest*> m_quests;
     Ref<CWinCtrlBase> m_lbQuest;

@@ -22,7 +22,8 @@ void CWinLoading::onCreate() {
 
 void CWinLoading::onUpdate() {
     constexpr float METER_SECONDS = 0.2f;
-    m_maxLoadNum = std::max(m_loadNum, m_maxLoadNum);
+    m_loadNum = 0;
+    m_maxLoadNum = std::max(0, m_maxLoadNum);
     m_bReady = true;
     const float loaded = static_cast<float>(m_maxLoadNum - m_loadNum);
     const float progress = m_maxLoadNum > 0 ? loaded / static_cast<float>(m_maxLoadNum) : 0.0f;

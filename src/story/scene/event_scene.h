@@ -67,7 +67,7 @@ private:
     Routine load(CEventSceneData esd);
     void createAvatars(const CEventSceneData& esd);
     void placeCamera(const CEventSceneData& esd);
-    bool areAvatarsLoaded() const;
+    Routine awaitAvatarModels();
     void leaveStage();
     void endInPlace();
     void takeOverField();

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "characters/camera/follow_camera.h"
 #include "characters/model/char_shape.h"
 #include "characters/monster/npc_base.h"
@@ -15,12 +13,16 @@ namespace {
 
 using Role = CEventSceneData::CAvatarChunk;
 
+void reportNoAvatar(const Role& role) {
+    log::error("can't create/find avatar!!:{}", MulId(role.id()));
+}
+
 CChar* createActor(const Role& role, const Vec3& start, const t_CharShape& look) {
     CChar* actor = CCharMgr::Instance()->create(e_ObjectType::Event, role.id(), start, 0, 0);
     if (actor) {
         actor->setCharShape(look);
     } else {
-        log::error("can't create/find avatar!!:{}", MulId(role.id()));
+        reportNoAvatar(role);
     }
     return actor;
 }
@@ -60,6 +62,7 @@ CChar* castAvatar(const Role& role, const Vec3& start, const std::vector<CNpcBas
     if (id == t_ScenePosition::PLAYER) return castHero(role, start);
     if (id.Upper() == t_ScenePosition::RESERVED_UPPER) {
         log::error("avatar id error!!:{}", id);
+        reportNoAvatar(role);
         return nullptr;
     }
     for (CNpcBase* npc : npcs) {
@@ -106,9 +109,18 @@ void CEventScene::createAvatars(const CEventSceneData& esd) {
     }
 }
 
-bool CEventScene::areAvatarsLoaded() const {
-    return std::ranges::all_of(m_aAvatar,
-                               [](const auto& avatar) { return !avatar->exists() || avatar->shape().isLoaded(); });
+/// Passes over the avatars until none is loading: each one without a model, and each that is still loading, costs a
+/// frame.
+Routine CEventScene::awaitAvatarModels() {
+    for (bool isLoading = true; isLoading;) {
+        isLoading = false;
+        for (size_t i = 0; i < m_aAvatar.size(); ++i) {
+            const CAvatar& avatar = *m_aAvatar[i];
+            if (avatar.exists() && avatar.shape().isLoaded()) continue;
+            isLoading = isLoading || avatar.exists();
+            co_await nextFrame();
+        }
+    }
 }
 
 }  // namespace brisel

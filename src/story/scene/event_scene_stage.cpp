@@ -121,7 +121,7 @@ Routine CEventScene::load(CEventSceneData esd) {
     placeCamera(esd);
     m_cWordsBalloon = CWinWordsBalloonBase::create(nullptr);
     co_await until([this] { return !m_cWordsBalloon || m_cWordsBalloon->state() != CWinWordsBalloon::e_State::None; });
-    co_await until([this] { return areAvatarsLoaded(); });
+    co_await awaitAvatarModels();
 
     m_light = map.lightPlayer();
     m_IsLoading = false;

@@ -124,6 +124,8 @@ void CTLFirst::startRun() {
 }
 
 void CTLFirst::practiseRun() {
+    // The position is taken in every frame, not only while running: else the first frame of a run would count all
+    // the ground walked before it, and a walk would pass for the run that the lesson asks for.
     if (m_player->moveType() == e_MoveType::Run) m_fMoveLength += glm::distance(m_oldPos, m_player->position());
     m_oldPos = m_player->position();
     if (m_player->moveType() != e_MoveType::Stop || m_fMoveLength <= RUN_TO_PRACTISE) return;

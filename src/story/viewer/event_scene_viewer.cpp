@@ -33,7 +33,7 @@ bool isSystemReady() {
 }  // namespace
 
 void CEventSceneViewer::created() {
-    for (const std::string& path : engine::listFiles(sceneFolder(), SCENE_FILE_EXTENSION)) {
+    for (const std::string& path : engine::listFilesHolding(sceneFolder(), SCENE_FILE_EXTENSION)) {
         CReadVariable file = BriselUtility::read(path);
         m_aBin.emplace_back().read(file);
     }

@@ -21,6 +21,10 @@ constexpr int SAMPLE_LOG_CAPACITY = 120;
 constexpr int SAMPLE_LOG_WORDS = 13;
 constexpr uint8_t SAMPLE_CLEAR_ALPHA = 128;
 
+std::string windowFolder() {
+    return engine::contentFolder() + "/" + std::string(BriselConfigBase::WindowResourceBinaryPath());
+}
+
 t_WindowBin readWindowFile(const std::string& path) {
     CReadVariable reader = BriselUtility::read(path);
     t_WindowBin bin;
@@ -38,8 +42,8 @@ void fillSampleLog(CWinCtrlLog& lines) {
 }  // namespace
 
 void CWindowViewer::created() {
-    const std::string folder = engine::contentFolder() + "/" + std::string(BriselConfigBase::WindowResourceBinaryPath());
-    for (const std::string& path : engine::listFiles(folder, ".wrb")) m_aBin.push_back({path, readWindowFile(path)});
+    for (const std::string& path : engine::listFilesHolding(windowFolder(), ".wrb"))
+        m_aBin.push_back({path, readWindowFile(path)});
     std::ranges::stable_sort(m_aBin, {}, [](const File& file) { return file.bin.m_data.m_mId; });
     BriselConfigBase::setLanguage(m_language);
 }
@@ -69,7 +73,8 @@ CWindowBase* CWindowViewer::window() const {
 void CWindowViewer::show(size_t index) {
     if (window()) window()->close(0);
     File& file = m_aBin[index];
-    file.bin = readWindowFile(file.path);
+    // By the window's name, as the packer names its files: a copy such as "x.wrb.old" shows "x.wrb" as it is now.
+    file.bin = readWindowFile(windowFolder() + file.bin.m_name + ".wrb");
     m_cWindow = CWindowMgr::Instance()->create<CWindowBase>(file.bin.m_data, nullptr);
     if (m_cWindow) contentsInitialize(m_cWindow->getContents());
 }

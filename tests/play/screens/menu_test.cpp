@@ -69,9 +69,18 @@ TEST_F(Play, Menu) {
     awaitFades(*this);
     screenshot("menu-tools");
     tap<CWinMenu>(CWinMenu::RADIO_Quest);
-    window<CWinQuestList>();
+    const CWinCtrlBase& quests = *window<CWinQuestList>().find(CWinQuestList::LISTBOX_Questlist);
     awaitFades(*this);
-    screenshot("menu-quests");
+    const engine::Image noQuests = screenshot("menu-quests");
+    EXPECT_EQ(quests.count(), 0);
+    EXPECT_TRUE(findWindow<CWinQuestList>()->find(CWinQuestList::BUTTON_Close)->hide());
+    int lit = 0;
+    for (float x = -250.0f; x <= 250.0f; x += 10.0f) {
+        for (float y = -200.0f; y <= 200.0f; y += 10.0f) {
+            lit += brightness(pixelAt(noQuests, centerOf(quests) + Vec2(x, y))) > 120;
+        }
+    }
+    EXPECT_EQ(lit, 0) << "an empty list is an empty panel";
     tap<CWinMenu>(CWinMenu::RADIO_Map);
     EXPECT_EQ(window<CWinMap>().maprender().marks().size(), 1u);
     awaitFades(*this);
