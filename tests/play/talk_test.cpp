@@ -2,12 +2,21 @@
 #include "characters/player/player.h"
 #include "combat/battle.h"
 #include "core/save/own_data.h"
+#include "map/map.h"
 #include "screens/hud/win_main.h"
+#include "story/balloon/win_words_balloon.h"
 #include "support/play.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
 namespace {
+
+constexpr MulId VILLAGE{250, 5, 3};
+constexpr MulId HEALER{10, 0, 5};
+
+bool isTalkOver() {
+    return !Driver::hero().blockInput() && !findWindow<CWinWordsBalloon>() && !findWindow<CMessageBox>();
+}
 
 TEST_F(Play, TownTalk) {
     constexpr MulId FARMER{10, 0, 7};
@@ -36,6 +45,23 @@ TEST_F(Play, TownTalk) {
     EXPECT_FALSE(hero().battle().isActive()) << "the tap that closes a balloon is no attack";
     EXPECT_FALSE(findWindow<CWinMain>()->hide());
     EXPECT_EQ(hero().camera()->distance(), CPlayerOperation::unlockDistance);
+}
+
+TEST_F(Play, TheTapThatEndsATalkStartsNoOther) {
+    newGame();
+    // Made anew on the way back, the village's people update before the hero in every frame.
+    warpInWorld(blockCell(VILLAGE, 14, 8));
+    for (const float east : {1.0f, -1.0f}) {
+        ASSERT_TRUE(runAlong({east, 0.0f, 0.0f}, 10 * SECOND, [] { return CMap::Instance()->isChangeArea(); }));
+        runUntil([] { return isInField() && !CMap::Instance()->isChangeArea(); });
+    }
+    ASSERT_EQ(CMap::Instance()->id(), VILLAGE);
+
+    talkTo(HEALER);
+    EXPECT_THAT(readBalloon(), testing::Not(testing::IsEmpty()));
+    step(SECOND);
+    EXPECT_TRUE(isTalkOver());
+    EXPECT_FALSE(findWindow<CWinMain>()->hide());
 }
 
 }  // namespace
