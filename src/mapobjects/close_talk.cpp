@@ -20,7 +20,11 @@ e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& s
     if (m_state != e_State::Idle) return e_EnterResult::Sliding;
     const Vec3 toSpeaker = speaker - player.position();
     if (engine::lengthSquared(toSpeaker) <= engine::lengthSquared(toSpeaker - power)) return e_EnterResult::Sliding;
+    // The player gets its body back when a talk ends, and a push away from whoever it overlaps must not start the
+    // talk again, and again: after a talk only the player's own step starts one.
+    if (m_isOwnStepDue && !player.isMove()) return e_EnterResult::Sliding;
 
+    m_isOwnStepDue = false;
     m_tTalk = &talk;
     m_state = e_State::MovingIn;
     m_look.setPlayer(player);
@@ -66,6 +70,7 @@ bool CloseTalk::dlMB(CMessageBox::e_Kind eKind) {
 }
 
 void CloseTalk::finish() {
+    m_isOwnStepDue = true;
     m_state = e_State::Idle;
     m_tTalk = nullptr;
     m_look.finish();

@@ -39,6 +39,8 @@ private:
     e_State m_state = e_State::Idle;
     const t_NpcTalk* m_tTalk = nullptr;
     CloseLook m_look;
+    /// Set when a talk ends: a push that the player has not made itself does not start the next one.
+    bool m_isOwnStepDue = false;
 };
 
 }  // namespace brisel

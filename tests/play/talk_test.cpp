@@ -1,6 +1,8 @@
 #include "characters/camera/follow_camera.h"
 #include "characters/player/player.h"
+#include "characters/town/npc_town.h"
 #include "combat/battle.h"
+#include "core/maths/dir.h"
 #include "core/save/own_data.h"
 #include "map/map.h"
 #include "screens/hud/win_main.h"
@@ -62,6 +64,28 @@ TEST_F(Play, TheTapThatEndsATalkStartsNoOther) {
     step(SECOND);
     EXPECT_TRUE(isTalkOver());
     EXPECT_FALSE(findWindow<CWinMain>()->hide());
+}
+
+TEST_F(Play, APushIntoAStatueStartsNoSecondTalk) {
+    newGame();
+    const auto isStatue = [](const t_Grid& cell) { return cell.m_param.size() == 3 && cell.m_param[0] == 10; };
+    const Vec3 statue = findCell(isStatue).value();
+    const Vec3 front = Dir::delta[CMap::Instance()->getGrid(statue).dir()];
+
+    // Someone who cannot be pushed stands in the hero, who is pushed out of them into the statue.
+    auto& person = dynamic_cast<CNpcTown&>(*npc(HEALER));
+    person.setRect(0, 0);
+    teleport(statue + front * Grid::SIZE);
+    person.stop(false);
+    const Vec3 behind = hero().position() + front * 0.3f;
+    person.setForcePosition(behind.x, behind.z);
+    EXPECT_THAT(readMessage(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(reaches([] { return findWindow<CMessageBox>() != nullptr; }, 3 * SECOND));
+    EXPECT_TRUE(isTalkOver());
+
+    // A step of the player's own still talks.
+    ASSERT_TRUE(runAlong(-front, SECOND, [] { return hero().blockInput(); }));
+    EXPECT_THAT(readMessage(), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace
