@@ -59,7 +59,10 @@ void CloseTalk::showMessage(Component& owner) {
 }
 
 bool CloseTalk::dlMB(CMessageBox::e_Kind eKind) {
-    if (eKind == CMessageBox::e_Kind::Cancel) return false;
+    if (eKind == CMessageBox::e_Kind::Cancel) {
+        if (m_isLitWhileKept) m_look.restoreLights();
+        return false;
+    }
     const uint16_t flag = m_tTalk ? m_tTalk->m_idxSetFlag : 0;
     finish();
     if (COwnData* own = COwnData::Instance()) {
