@@ -18,6 +18,7 @@
 #include "screens/system/win_share.h"
 #include "screens/system/win_warp_gate.h"
 #include "screens/system/win_warp_gate_mb.h"
+#include "story/balloon/win_words_balloon.h"
 #include "story/scene/event_scene.h"
 #include "support/pictures.h"
 #include "support/play.h"
@@ -189,6 +190,30 @@ TEST_F(Play, AShareAsksOnlyOnceTheStatueIsAnswered) {
     tap<CMessageBox>(CMessageBox::BUTTON_OK);
     EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
     runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+}
+
+TEST_F(Play, AShareDoesNotTakeTheBoxOfAReward) {
+    constexpr MulId FARMER{10, 0, 7};
+    constexpr Vec2 FREE_SPOT{375.0f, 420.0f};
+    const auto waitsForTap = [] {
+        const CWinWordsBalloon* balloon = findWindow<CWinWordsBalloon>();
+        return balloon && balloon->state() == CWinWordsBalloon::e_State::WaitToInput;
+    };
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    talkTo(FARMER);
+    runUntil(waitsForTap);
+    tap(FREE_SPOT);
+    runUntil(waitsForTap);
+    // On the last page, so that the reward comes during the share.
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    tap(FREE_SPOT);
+    step(2 * SECOND);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::Not(testing::HasSubstr("ready to share")));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+    EXPECT_EQ(COwnData::Instance()->money(), 50);
 }
 
 TEST_F(Play, AMenuClosedDuringAShareStaysClosed) {
