@@ -17,8 +17,8 @@ constexpr FiveCC PART_FRAME{"WBALO"};
 constexpr MulId SOUND_PAGE{52, 0, 120};
 constexpr float OPENING_SECONDS = 0.3f;
 
-/// Takes a tap that was meant for no window. Claimed, it is not read again by a talker who updates later in the
-/// frame, who would otherwise start the talk that this tap has just ended.
+/// Takes a tap that was meant for no window, so that the hero, who may update later in the frame, does not read it as
+/// a tap of its own and start again the talk that it has just ended.
 bool takeFreeTap() {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows || !windows->input() || windows->collision()) return false;
