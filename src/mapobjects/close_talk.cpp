@@ -20,7 +20,11 @@ e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& s
     if (m_state != e_State::Idle) return e_EnterResult::Sliding;
     const Vec3 toSpeaker = speaker - player.position();
     if (engine::lengthSquared(toSpeaker) <= engine::lengthSquared(toSpeaker - power)) return e_EnterResult::Sliding;
+    // The player gets its body back when a talk ends, and a push away from whoever it overlaps must not start the
+    // talk again, and again: after a talk only the player's own step starts one.
+    if (m_isOwnStepDue && !player.isMove()) return e_EnterResult::Sliding;
 
+    m_isOwnStepDue = false;
     m_tTalk = &talk;
     m_state = e_State::MovingIn;
     m_look.setPlayer(player);
@@ -55,7 +59,10 @@ void CloseTalk::showMessage(Component& owner) {
 }
 
 bool CloseTalk::dlMB(CMessageBox::e_Kind eKind) {
-    if (eKind == CMessageBox::e_Kind::Cancel) return false;
+    if (eKind == CMessageBox::e_Kind::Cancel) {
+        if (m_isLitWhileKept) m_look.restoreLights();
+        return false;
+    }
     const uint16_t flag = m_tTalk ? m_tTalk->m_idxSetFlag : 0;
     finish();
     if (COwnData* own = COwnData::Instance()) {
@@ -66,6 +73,7 @@ bool CloseTalk::dlMB(CMessageBox::e_Kind eKind) {
 }
 
 void CloseTalk::finish() {
+    m_isOwnStepDue = true;
     m_state = e_State::Idle;
     m_tTalk = nullptr;
     m_look.finish();

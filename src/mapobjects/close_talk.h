@@ -14,6 +14,9 @@ struct t_NpcTown;
 /// A close look at the player while a statue or a door has something to say.
 class CloseTalk {
 public:
+    /// `isLitWhileKept`: when its box refuses to be closed without the button, the lights come back meanwhile.
+    explicit CloseTalk(bool isLitWhileKept = false) : m_isLitWhileKept(isLitWhileKept) {}
+
     /// Starts the talk when the player's step leads toward the speaker, and answers the touch.
     e_EnterResult begin(CPlayer& player, const Vec3& power, const Vec3& speaker, int dir, const t_NpcTalk& talk);
     /// What walking into a speaker of the town's talks comes to: a stop for all but an idle player, else the talk that
@@ -39,6 +42,9 @@ private:
     e_State m_state = e_State::Idle;
     const t_NpcTalk* m_tTalk = nullptr;
     CloseLook m_look;
+    bool m_isLitWhileKept;
+    /// Set when a talk ends: a push that the player has not made itself does not start the next one.
+    bool m_isOwnStepDue = false;
 };
 
 }  // namespace brisel

@@ -8,6 +8,7 @@
 #include "mapobjects/warps/warp_flag_and_message.h"
 #include "mapobjects/warps/warp_gate.h"
 #include "screens/system/win_warp_gate_mb.h"
+#include "ui/message_box.h"
 
 namespace brisel::test {
 namespace {
@@ -113,6 +114,11 @@ TEST_F(Objects, ATalkingDoorOpensOnceItsTalkNoLongerApplies) {
     EXPECT_EQ(touch(door), Answer::Stop);
     step(SECOND);
     EXPECT_EQ(CMap::Instance()->lightDay()->intensity, 0.0f);
+    // Closed without its button, the message stays, in the light.
+    window<CMessageBox>().close(0);
+    step();
+    EXPECT_TRUE(findWindow<CMessageBox>());
+    EXPECT_EQ(CMap::Instance()->lightDay()->intensity, daylight);
     readMessage();
     EXPECT_TRUE(holds(F1));
     EXPECT_EQ(CMap::Instance()->lightDay()->intensity, daylight);

@@ -1,9 +1,11 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "combat/skill_data.h"
+#include "core/maths/dir.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
 #include "core/system/scene_names.h"
+#include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
 #include "map/area/area.h"
@@ -16,6 +18,7 @@
 #include "screens/system/win_share.h"
 #include "screens/system/win_warp_gate.h"
 #include "screens/system/win_warp_gate_mb.h"
+#include "story/balloon/win_words_balloon.h"
 #include "story/scene/event_scene.h"
 #include "support/pictures.h"
 #include "support/play.h"
@@ -169,6 +172,63 @@ TEST_F(Play, ShareHoldsAnEventSceneWithoutAHero) {
     EXPECT_EQ(CEventScene::Instance()->time(), time);
     tap<CMessageBox>(CMessageBox::BUTTON_OK);
     EXPECT_TRUE(CEventScene::Instance()->isEnabled());
+}
+
+TEST_F(Play, AShareAsksOnlyOnceTheStatueIsAnswered) {
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    const auto isStatue = [](const t_Grid& cell) { return cell.m_param.size() == 3 && cell.m_param[0] == 10; };
+    const Vec3 statue = findCell(isStatue).value();
+    const Vec3 front = Dir::delta[CMap::Instance()->getGrid(statue).dir()];
+    walkTo(statue + front * (3.0f * Grid::SIZE));
+    walkToward(statue, [] { return hero().blockInput(); });
+    // While the camera moves in, so that the statue speaks during the share.
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    ASSERT_FALSE(findWindow<CMessageBox>());
+    step(2 * SECOND);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::Not(testing::HasSubstr("ready to share")));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+}
+
+TEST_F(Play, AShareDoesNotTakeTheBoxOfAReward) {
+    constexpr MulId FARMER{10, 0, 7};
+    constexpr Vec2 FREE_SPOT{375.0f, 420.0f};
+    const auto waitsForTap = [] {
+        const CWinWordsBalloon* balloon = findWindow<CWinWordsBalloon>();
+        return balloon && balloon->state() == CWinWordsBalloon::e_State::WaitToInput;
+    };
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    talkTo(FARMER);
+    runUntil(waitsForTap);
+    tap(FREE_SPOT);
+    runUntil(waitsForTap);
+    // On the last page, so that the reward comes during the share.
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    tap(FREE_SPOT);
+    step(2 * SECOND);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::Not(testing::HasSubstr("ready to share")));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+    EXPECT_EQ(COwnData::Instance()->money(), 50);
+}
+
+TEST_F(Play, AMenuClosedDuringAShareStaysClosed) {
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    tap(window<CWinMain>(), CWinMain::BUTTON_Menu);
+    window<CWinMenu>();
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    ASSERT_TRUE(CMainSystem::Instance()->share()->isShare());
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    step(SECOND);
+    EXPECT_FALSE(findWindow<CWinMenu>());
+    EXPECT_FALSE(hero().sleep());
+    EXPECT_FALSE(CMap::Instance()->getArea()->block());
 }
 
 }  // namespace

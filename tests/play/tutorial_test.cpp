@@ -123,6 +123,33 @@ TEST_F(Play, TheRunningLessonCountsNoWalk) {
     pupil.reach(CTLFirst::ReadAboutDodge);
 }
 
+TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
+    static constexpr MulId VILLAGE{250, 5, 3};
+    constexpr MulId HEALER{10, 0, 5};
+    Pupil pupil(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.reach(CTLFirst::AwaitFirstTouch);
+    tap(MIDDLE);
+    pupil.read(CTLFirst::ExplainRun + 1);
+    pupil.reach(CTLFirst::PractiseRun);
+    runAlong({1, 0, 0}, 2 * SECOND);
+    pupil.read(CTLFirst::ReadAboutDodge);
+    pupil.reach(CTLFirst::AwaitDodge);
+
+    // The lesson keeps the menu out of reach: opened under the lesson's message, it could not be closed again.
+    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, [] { return MulId(CMap::Instance()->id()) == VILLAGE; }));
+    talkTo(HEALER);
+    EXPECT_THAT(readBalloon(), testing::Not(testing::IsEmpty()));
+    step(SECOND);
+    EXPECT_TRUE(findWindow<CWinMain>()->hide());
+    EXPECT_TRUE(findWindow<CWinShortCut>()->hide());
+    flick(MIDDLE, {0, 200});
+    EXPECT_NE(Pupil::step(), CTLFirst::AwaitDodge);
+}
+
 TEST_F(Play, Tutorials) {
     Pupil pupil(*this);
     newGame();

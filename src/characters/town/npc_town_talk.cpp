@@ -217,6 +217,8 @@ void CNpcTown::sayFarewell(uint32_t mMessage) {
     openBalloon(e_TalkState::ShowFarewell);
 }
 
+/// A scene that plays in place, or that could not start, leaves the person here: kept waiting, it would never talk
+/// again. The talk took nothing from the player or the area, so there is nothing to give back.
 void CNpcTown::waitForEventScene() {
     if (CEventScene::Instance() || CMainSystem::Instance()->isEventLoad()) return;
     m_state = e_TalkState::None;

@@ -108,8 +108,20 @@ void CMain::destroyed() {
 void CMain::setWindowHideState(bool hide) {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
+    // Only what was hidden here is shown again: a lesson that keeps the menu out of reach must go on doing so after
+    // a talk or a chest, or the menu would open under the lesson's message and never close.
+    std::vector<Ref<CWindowBase>>* hidden = Instance() ? &Instance()->m_aHiddenWindow : nullptr;
+    if (!hide && hidden) {
+        for (CWindowBase* window : std::exchange(*hidden, {})) {
+            if (window) window->setHide(false);
+        }
+        return;
+    }
     for (const uint32_t id : {uint32_t{CWinMain::windowId}, uint32_t{CWinShortCut::windowId}}) {
-        if (CWindowBase* window = windows->find(id)) window->setHide(hide);
+        CWindowBase* window = windows->find(id);
+        if (!window || (hide && window->hide())) continue;
+        window->setHide(hide);
+        if (hidden) hidden->emplace_back(window);
     }
 }
 

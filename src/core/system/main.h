@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/system/singleton.h"
@@ -10,6 +11,7 @@ namespace brisel {
 class CMap;
 class CNameDisp;
 class CPopDisp;
+class CWindowBase;
 class CWinTarget;
 
 /// The controller of the scene "Main": it opens the heads-up display and drives the map and the pop-ups.
@@ -21,7 +23,7 @@ public:
     /// True until the displays are ready; a map entry waits for that.
     bool isLoading() const { return m_isLoading; }
     CWinTarget* winTarget() const { return m_winTarget; }
-    /// Hides or shows the heads-up display and the shortcut bar.
+    /// Hides the heads-up display and the shortcut bar, or shows again those that it hid.
     static void setWindowHideState(bool hide);
 
     void created() override;
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<CPopDisp> m_cPopDisp;
     std::unique_ptr<CNameDisp> m_cNameDisp;
     Ref<CWinTarget> m_winTarget;
+    std::vector<Ref<CWindowBase>> m_aHiddenWindow;
     bool m_isLoading = true;
 };
 

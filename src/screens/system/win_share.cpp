@@ -37,8 +37,11 @@ void CWinShare::finish() {
 }
 
 void CWinShare::holdStill(bool isSharing) {
-    CMap::Instance()->getArea()->setBlock(isSharing || m_blkArea);
-    if (CPlayer* player = currentPlayer()) player->setSleep(isSharing || m_wasPlayerAsleep);
+    // Only what the share took is given back: a block or a sleep that was there before belongs to a talk, a chest or
+    // the menu, which may well have ended it meanwhile, and which would wait for ever if it came back.
+    if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
+    CPlayer* player = currentPlayer();
+    if (player && (isSharing || !m_wasPlayerAsleep)) player->setSleep(isSharing);
     if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
     setHide(isSharing);
 }

@@ -11,7 +11,7 @@ public:
     void onClick(CWinCtrlBase& cCtrl) override;
 
     static bool isShareable();
-    /// Puts everything back as it was at the click.
+    /// Lifts the block and wakes the player, each only where the click made it.
     void finish();
 
 private:

@@ -17,13 +17,17 @@ constexpr FiveCC PART_FRAME{"WBALO"};
 constexpr MulId SOUND_PAGE{52, 0, 120};
 constexpr float OPENING_SECONDS = 0.3f;
 
-/// A tap that was meant for no window.
-bool isFreeTap() {
+/// Takes a tap that was meant for no window, so that the hero, who may update later in the frame, does not read it as
+/// a tap of its own and start again the talk that it has just ended.
+bool takeFreeTap() {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows || !windows->input() || windows->collision()) return false;
-    return std::ranges::any_of(windows->input()->sticks(), [](const CStick& stick) {
-        return stick.state() == CInput::e_State::Release && !stick.isUseWindow();
-    });
+    for (CStick& stick : windows->input()->sticks()) {
+        if (stick.state() != CInput::e_State::Release || stick.isUseWindow()) continue;
+        stick.setUseWindow(true);
+        return true;
+    }
+    return false;
 }
 
 e_BalloonSide sideAt(float x, float screenWidth) {
@@ -64,7 +68,7 @@ void CWinWordsBalloon::onUpdate() {
     case e_State::BeginWait: showNextPage(); break;
     case e_State::Open: grow(); break;
     case e_State::WaitToInput:
-        if (isFreeTap()) setState(e_State::Close);
+        if (takeFreeTap()) setState(e_State::Close);
         break;
     default: break;
     }
