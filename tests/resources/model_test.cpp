@@ -61,6 +61,27 @@ TEST_F(Resources, AMissingModelIsRefusedFromThenOn) {
     EXPECT_EQ(log.take("can't find mesh id:000_000_00001"), 1u);
 }
 
+TEST_F(Resources, InTheBackgroundOnlyAPackageThatStartsWithItsModelHasOne) {
+    const auto material = dataAsset("material", t_Material{.m_shader = "Custom/CubesFade"});
+    struct Case {
+        uint32_t id;
+        std::vector<engine::AssetFile> assets;
+        bool inBackground;
+        State expected;
+    };
+    const std::vector<Case> cases = {
+        {1, {figureAsset(), material}, true, State::LOADED},
+        {2, {material, figureAsset()}, true, State::NOEXIST},
+        {3, {material, figureAsset()}, false, State::LOADED},
+    };
+    for (const Case& c : cases) add(c.id, c.assets);
+    boot();
+    std::vector<std::shared_ptr<CMeshResource>> loaded;
+    for (const Case& c : cases) loaded.push_back(models->reference(c.id, c.inBackground));
+    finishLoading();
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(loaded[i]->state(), cases[i].expected) << cases[i].id;
+}
+
 TEST_F(Resources, AMaterialRecordReplacesAModelsMaterials) {
     add(1, {figureAsset(), dataAsset("material", t_Material{.m_shader = "Custom/CubesFade"})});
     add(2, {figureAsset(), dataAsset("material", t_Material{.m_shader = "Custom/Nothing"})});

@@ -78,6 +78,8 @@ Routine CMeshMgr::loadingCR(std::shared_ptr<CMeshResource> resource, Load load) 
 
     std::vector<engine::Package::Named<engine::Model>> models;
     if (package && package->isLoaded()) models = package->get()->all<engine::Model>();
+    // A background load keeps every asset in its place, and takes for the model whatever stands first.
+    if (load == Load::Background && !models.empty() && !package->get()->startsWith<engine::Model>()) models.clear();
     if (models.empty()) {
         resource->setState(ModelState::NOEXIST);
         resource->setRefcnt(resource->refcnt() - 1);
