@@ -336,11 +336,30 @@ TEST_F(BuiltMap, ABuildThatLacksSomethingBreaksOffAndTheNextOneWorks) {
         log.clear();
     }
 
+    // What broke off leaves the state at loading, which must not keep the next builds out.
+    EXPECT_EQ(map().createWorldMap(11, 5), CMap::BUILD_STARTED);
+    EXPECT_FALSE(awaitBuild());
+    EXPECT_TRUE(log.contains("can't find room:250_012"));
+    log.clear();
     ASSERT_EQ(map().create(2, 0), CMap::BUILD_STARTED);
     EXPECT_EQ(map().createWorldMap(5, 3), CMap::BUILD_REFUSED);
     EXPECT_TRUE(awaitBuild());
     EXPECT_TRUE(buildRoom(drawRoom(TEST_ROOM, {".."}), [](t_FloorData& place) { place.m_texset = 3; }));
     EXPECT_EQ(log.take("texture set is illegal:3"), 1u);
+}
+
+TEST_F(BuiltMap, AFloorThatIsNotThereLeavesTheMapAsItWas) {
+    t_FloorHeader file;
+    file.m_aFloorData = {dungeonOf(9, {1})};
+    file.m_aFloor = {twoRoomFloor(1, 0, 0)};
+    add(file);
+    ASSERT_EQ(map().create(9, 0), CMap::BUILD_STARTED);
+    ASSERT_TRUE(awaitBuild());
+    const uint32_t seed = map().seed();
+    EXPECT_EQ(map().create(9, 1), CMap::BUILD_LACKS_DATA);
+    EXPECT_EQ(log.take("floor level is illegal"), 1u);
+    EXPECT_EQ(std::tuple(map().mapState(), map().loadResult(), map().dungeonNo(), map().level(), map().seed()),
+              std::tuple(e_MapState::Dungeon, 0, 9, 0, seed));
 }
 
 TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {

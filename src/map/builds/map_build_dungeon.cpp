@@ -37,6 +37,7 @@ bool hasFloorToSpawnOn(const CellArray& cells, const GridRect& rect) {
 }  // namespace
 
 int CMap::create(uint8_t noDungeon, uint8_t level) {
+    // A build that broke off leaves the state at loading: refusing for that would leave no way to build a map again.
     if (isBuilding()) {
         log::error("map is loading now!!");
         return BUILD_REFUSED;
@@ -44,8 +45,8 @@ int CMap::create(uint8_t noDungeon, uint8_t level) {
     bool isLastLevel = false;
     const t_FloorData* floorData = nullptr;
     const t_Floor* floor = getFloor(isLastLevel, floorData, MulId(noDungeon, level, 0), nullptr);
+    if (!floor) return BUILD_LACKS_DATA;
     beginBuild();
-    if (!floor) return refuseBuild(BUILD_LACKS_DATA);
     m_mId = MulId(noDungeon, level, 0);
     m_level = level;
     m_noDugeon = noDungeon;
