@@ -362,6 +362,38 @@ TEST_F(BuiltMap, AFloorThatIsNotThereLeavesTheMapAsItWas) {
               std::tuple(e_MapState::Dungeon, 0, 9, 0, seed));
 }
 
+TEST_F(BuiltMap, BothStairsOfAFloorWithOneRoomAreOnIt) {
+    t_FloorHeader file;
+    file.m_aFloorData = {dungeonOf(9, {1, 2, 1})};
+    t_Floor single = twoRoomFloor(2, 0, 0);
+    single.m_width = 12;
+    single.m_exitId = 0;
+    single.m_aRect.resize(1);
+    single.m_aRoomData.resize(1);
+    single.m_aCouple.clear();
+    file.m_aFloor = {twoRoomFloor(1, 0, 0), single};
+    add(file);
+    for (const uint8_t level : {0, 1}) {
+        map().create(9, level);
+        ASSERT_TRUE(awaitBuild()) << int{level};
+    }
+
+    ASSERT_EQ(map().generator()->areaNum(), 1);
+    map().setArea(0);
+    const auto stairsBehind = [&](const Vec3& front, uint8_t dir) {
+        const Grid cell(front);
+        return map().getGrid(cell.x - Dir::dx[dir], cell.y - Dir::dy[dir]).m_type;
+    };
+    float h = 0.0f;
+    for (const bool isUp : {true, false}) {
+        const Vec3 pos = isUp ? map().upstairsPos() : map().downstairsPos();
+        const uint8_t dir = isUp ? map().upstairsDir() : map().downstairsDir();
+        EXPECT_EQ(stairsBehind(pos, dir), isUp ? t_Room::GRID_TYPE_UPSTAIRS : t_Room::GRID_TYPE_DOWNSTAIRS) << isUp;
+        EXPECT_EQ(isUp ? map().upstairsArea() : map().downstairsArea(), 0) << isUp;
+        EXPECT_TRUE(map().getHeight(h, pos)) << isUp;
+    }
+}
+
 TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {
     t_FloorHeader file;
     file.m_aFloorData = {dungeonOf(9, {1, 2})};

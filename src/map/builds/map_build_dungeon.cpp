@@ -108,6 +108,8 @@ void CMap::buildDungeonMeshes() {
     PassageTable passages;
     forEachAreaCell(*m_grids, [&](const t_Grid& cell, int column, int row, int area) {
         const Vec3 front = CAreaInfo::inFrontOf(infos[area].add(*m_grids, column, row, passages), cell.dir());
+        // An area keeps only its last way out, so one with both stairs, or a warp after them, would leave stairs
+        // where the last floor had them. The room comes first among the areas, before a road behind up stairs.
         if (cell.m_type == t_Room::GRID_TYPE_UPSTAIRS) setUpstairs(front, cell.dir(), cell.getArea(0));
         if (cell.m_type == t_Room::GRID_TYPE_DOWNSTAIRS) setDownstairs(front, cell.dir(), cell.getArea(0));
     });
@@ -128,6 +130,7 @@ const t_PopData* CMap::dungeonPopData(int area, const t_Floor* fixed) {
     }
 
     const GridRect& rect = m_dgAreaMesh[area]->gridRect();
+    // Such a road has no cell for its monsters to appear on.
     if (isRoad && !hasFloorToSpawnOn(*m_grids, rect)) return findPopData(t_PopData::DEFAULT_ID);
     if (pop && rect.width() >= LEAST_SPAWN_SIZE && rect.height() >= LEAST_SPAWN_SIZE) return pop;
     if (!isRoad) log::error("this room is too narrow!:{}({},{})", area, rect.width(), rect.height());
