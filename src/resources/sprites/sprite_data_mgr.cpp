@@ -8,6 +8,7 @@
 
 namespace brisel {
 
+/// A sprite that went with its scene leaves its identifier free: taken for good, its sheet could never load again.
 CSpriteBase* CSpriteDataMgrBase::reference(uint32_t id) const {
     const auto* sprite = m_dicSprites.get(id);
     return sprite ? sprite->get() : nullptr;
