@@ -76,10 +76,13 @@ Routine CMap::coCreateMesh(const t_FloorData* floorData, const t_Floor* fixed) {
         m_aArea.emplace_back(&Node::create(fmt::format("area{}", i)).addComponent<CArea>());
         m_dgAreaMesh.emplace_back(&Node::create(fmt::format("am{}", i)).addComponent<CAreaMesh>());
         m_dgAreaMesh.back()->load(*floorData, i);
+        co_await waitForMesh(m_dgAreaMesh.back());
+        if (!isBuilding()) co_return;
     }
     forEachAreaCell(*m_grids, [this](const t_Grid& cell, int column, int row, int area) {
         prescanGrid(cell, Grid().position(), column, row, *m_dgAreaMesh[area]);
     });
+    // The pre-scan may have started to load buildings.
     for (size_t i = 0; i < m_dgAreaMesh.size(); ++i) co_await waitForMesh(m_dgAreaMesh[i]);
     if (!isBuilding()) co_return;
 
