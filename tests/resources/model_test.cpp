@@ -52,13 +52,22 @@ TEST_F(Resources, AModelAndItsPackageGoWithTheLastReference) {
 
 TEST_F(Resources, AMissingModelIsRefusedFromThenOn) {
     add(1, {});
+    add(2, {}, e_ResourceFlag::REMAIN);
     boot();
     const auto model = models->reference(1, false);
+    models->reference(2, false);
     finishLoading();
     EXPECT_EQ(model->state(), State::NOEXIST);
     EXPECT_EQ(model->refcnt(), 0);
     EXPECT_EQ(models->reference(1, false), nullptr);
     EXPECT_EQ(log.take("can't find mesh id:000_000_00001"), 1u);
+
+    // Until the next scene, or for good when its package remains.
+    changeScene();
+    EXPECT_NE(models->reference(1, false), nullptr);
+    EXPECT_EQ(models->reference(2, false), nullptr);
+    EXPECT_EQ(log.take("can't find mesh id:000_000_00002"), 1u);
+    finishLoading();
 }
 
 TEST_F(Resources, InTheBackgroundOnlyAPackageThatStartsWithItsModelHasOne) {

@@ -77,7 +77,10 @@ Routine CMeshMgr::loadingCR(std::shared_ptr<CMeshResource> resource, Load load) 
     });
 
     std::vector<engine::Package::Named<engine::Model>> models;
-    if (package && package->isLoaded()) models = package->get()->all<engine::Model>();
+    if (package && package->isLoaded()) {
+        resource->setFlag(package->flag());
+        models = package->get()->all<engine::Model>();
+    }
     // A background load keeps every asset in its place, and takes for the model whatever stands first.
     if (load == Load::Background && !models.empty() && !package->get()->startsWith<engine::Model>()) models.clear();
     if (models.empty()) {
@@ -85,7 +88,6 @@ Routine CMeshMgr::loadingCR(std::shared_ptr<CMeshResource> resource, Load load) 
         resource->setRefcnt(resource->refcnt() - 1);
         co_return;
     }
-    resource->setFlag(package->flag());
     resource->set(models.front().asset);
     if (load != Load::Bare) {
         applyMaterialRecord(*package, *resource->root());
