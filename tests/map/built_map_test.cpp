@@ -343,7 +343,10 @@ TEST_F(BuiltMap, ABuildThatLacksSomethingBreaksOffAndTheNextOneWorks) {
     log.clear();
     ASSERT_EQ(map().create(2, 0), CMap::BUILD_STARTED);
     EXPECT_EQ(map().createWorldMap(5, 3), CMap::BUILD_REFUSED);
+    EXPECT_EQ(map().create(9, 0), CMap::BUILD_REFUSED);
+    EXPECT_EQ(log.take("map is loading now!!"), 1u);
     EXPECT_TRUE(awaitBuild());
+    EXPECT_EQ(map().dungeonNo(), 2);
     EXPECT_TRUE(buildRoom(drawRoom(TEST_ROOM, {".."}), [](t_FloorData& place) { place.m_texset = 3; }));
     EXPECT_EQ(log.take("texture set is illegal:3"), 1u);
 }
