@@ -33,6 +33,8 @@ std::shared_ptr<t_FloorSaveData> CMap::getFloorSaveData(MulId id, const t_PopDat
     return entry = createSaveData(id, pd);
 }
 
+/// The fresh entry goes into the table under the old one's identifier and stamp: kept by the area alone, the fights
+/// after the monsters came back would be forgotten at the next build of the map and left out of the save.
 std::shared_ptr<t_FloorSaveData> CMap::renewFloorSaveData(const t_FloorSaveData& expired, const t_PopData& pd) {
     SavedFloor fresh = createSaveData(expired.m_id, pd);
     fresh->m_fsdIndex = expired.m_fsdIndex;

@@ -193,7 +193,7 @@ MulId CMap::getWarpoutPosition(Vec3& pos, uint8_t& dir, uint8_t type, uint32_t w
             return {};
         }
     }
-    const t_FloorData* place = tryFindFloorData(placeId(type, warpId));
+    const t_FloorData* place = getFloorData(placeId(type, warpId));
     if (!place) {
         log::error("can't find warp out position:{}", placeId(type, warpId));
         return {};

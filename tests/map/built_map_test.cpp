@@ -336,11 +336,65 @@ TEST_F(BuiltMap, ABuildThatLacksSomethingBreaksOffAndTheNextOneWorks) {
         log.clear();
     }
 
+    // What broke off leaves the state at loading, which must not keep the next builds out.
+    EXPECT_EQ(map().createWorldMap(11, 5), CMap::BUILD_STARTED);
+    EXPECT_FALSE(awaitBuild());
+    EXPECT_TRUE(log.contains("can't find room:250_012"));
+    log.clear();
     ASSERT_EQ(map().create(2, 0), CMap::BUILD_STARTED);
     EXPECT_EQ(map().createWorldMap(5, 3), CMap::BUILD_REFUSED);
+    EXPECT_EQ(map().create(9, 0), CMap::BUILD_REFUSED);
+    EXPECT_EQ(log.take("map is loading now!!"), 1u);
     EXPECT_TRUE(awaitBuild());
+    EXPECT_EQ(map().dungeonNo(), 2);
     EXPECT_TRUE(buildRoom(drawRoom(TEST_ROOM, {".."}), [](t_FloorData& place) { place.m_texset = 3; }));
     EXPECT_EQ(log.take("texture set is illegal:3"), 1u);
+}
+
+TEST_F(BuiltMap, AFloorThatIsNotThereLeavesTheMapAsItWas) {
+    t_FloorHeader file;
+    file.m_aFloorData = {dungeonOf(9, {1})};
+    file.m_aFloor = {twoRoomFloor(1, 0, 0)};
+    add(file);
+    ASSERT_EQ(map().create(9, 0), CMap::BUILD_STARTED);
+    ASSERT_TRUE(awaitBuild());
+    const uint32_t seed = map().seed();
+    EXPECT_EQ(map().create(9, 1), CMap::BUILD_LACKS_DATA);
+    EXPECT_EQ(log.take("floor level is illegal"), 1u);
+    EXPECT_EQ(std::tuple(map().mapState(), map().loadResult(), map().dungeonNo(), map().level(), map().seed()),
+              std::tuple(e_MapState::Dungeon, 0, 9, 0, seed));
+}
+
+TEST_F(BuiltMap, BothStairsOfAFloorWithOneRoomAreOnIt) {
+    t_FloorHeader file;
+    file.m_aFloorData = {dungeonOf(9, {1, 2, 1})};
+    t_Floor single = twoRoomFloor(2, 0, 0);
+    single.m_width = 12;
+    single.m_exitId = 0;
+    single.m_aRect.resize(1);
+    single.m_aRoomData.resize(1);
+    single.m_aCouple.clear();
+    file.m_aFloor = {twoRoomFloor(1, 0, 0), single};
+    add(file);
+    for (const uint8_t level : {0, 1}) {
+        map().create(9, level);
+        ASSERT_TRUE(awaitBuild()) << int{level};
+    }
+
+    ASSERT_EQ(map().generator()->areaNum(), 1);
+    map().setArea(0);
+    const auto stairsBehind = [&](const Vec3& front, uint8_t dir) {
+        const Grid cell(front);
+        return map().getGrid(cell.x - Dir::dx[dir], cell.y - Dir::dy[dir]).m_type;
+    };
+    float h = 0.0f;
+    for (const bool isUp : {true, false}) {
+        const Vec3 pos = isUp ? map().upstairsPos() : map().downstairsPos();
+        const uint8_t dir = isUp ? map().upstairsDir() : map().downstairsDir();
+        EXPECT_EQ(stairsBehind(pos, dir), isUp ? t_Room::GRID_TYPE_UPSTAIRS : t_Room::GRID_TYPE_DOWNSTAIRS) << isUp;
+        EXPECT_EQ(isUp ? map().upstairsArea() : map().downstairsArea(), 0) << isUp;
+        EXPECT_TRUE(map().getHeight(h, pos)) << isUp;
+    }
 }
 
 TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {

@@ -55,6 +55,7 @@ TEST_F(Objects, WarpsAimByTheirCellType) {
 
 TEST_F(Objects, AWarpThatLeadsNowhereIsOnlyInTheWay) {
     auto& lost = make<CWarp>("wp1", {1, 77}, true, t_Room::GRID_TYPE_WARP);
+    EXPECT_EQ(log.take("can't find floor data:"), 1u);
     EXPECT_EQ(log.take("can't find warp out position:"), 1u);
     make<CWarpEventPos>("wp2", {2, 77}, false);
     EXPECT_EQ(log.take("can't find positon:"), 1u);
@@ -94,6 +95,7 @@ TEST_F(Objects, TheFirstGateExplainsItselfAndALostDestinationGivesControlBack) {
     touch(gate);
     EXPECT_EQ(gate.state(), CWarpGate::e_Gate::WarpSelect);
     gate.setWarp(t_Room::GRID_TYPE_WARP_GATE, 199);
+    EXPECT_EQ(log.take("can't find floor data:"), 1u);
     EXPECT_EQ(log.take("can't find warp out position:"), 1u);
     EXPECT_FALSE(gate.warp());
     runUntil([] { return !hero().blockInput(); }, 2 * SECOND);

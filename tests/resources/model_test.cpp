@@ -52,13 +52,43 @@ TEST_F(Resources, AModelAndItsPackageGoWithTheLastReference) {
 
 TEST_F(Resources, AMissingModelIsRefusedFromThenOn) {
     add(1, {});
+    add(2, {}, e_ResourceFlag::REMAIN);
     boot();
     const auto model = models->reference(1, false);
+    models->reference(2, false);
     finishLoading();
     EXPECT_EQ(model->state(), State::NOEXIST);
     EXPECT_EQ(model->refcnt(), 0);
     EXPECT_EQ(models->reference(1, false), nullptr);
     EXPECT_EQ(log.take("can't find mesh id:000_000_00001"), 1u);
+
+    // Until the next scene, or for good when its package remains.
+    changeScene();
+    EXPECT_NE(models->reference(1, false), nullptr);
+    EXPECT_EQ(models->reference(2, false), nullptr);
+    EXPECT_EQ(log.take("can't find mesh id:000_000_00002"), 1u);
+    finishLoading();
+}
+
+TEST_F(Resources, InTheBackgroundOnlyAPackageThatStartsWithItsModelHasOne) {
+    const auto material = dataAsset("material", t_Material{.m_shader = "Custom/CubesFade"});
+    struct Case {
+        uint32_t id;
+        std::vector<engine::AssetFile> assets;
+        bool inBackground;
+        State expected;
+    };
+    const std::vector<Case> cases = {
+        {1, {figureAsset(), material}, true, State::LOADED},
+        {2, {material, figureAsset()}, true, State::NOEXIST},
+        {3, {material, figureAsset()}, false, State::LOADED},
+    };
+    for (const Case& c : cases) add(c.id, c.assets);
+    boot();
+    std::vector<std::shared_ptr<CMeshResource>> loaded;
+    for (const Case& c : cases) loaded.push_back(models->reference(c.id, c.inBackground));
+    finishLoading();
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(loaded[i]->state(), cases[i].expected) << cases[i].id;
 }
 
 TEST_F(Resources, AMaterialRecordReplacesAModelsMaterials) {

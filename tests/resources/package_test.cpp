@@ -84,6 +84,16 @@ TEST_F(Resources, AFailedPackageIsTriedOnceMoreAfterFiveSeconds) {
     log.clear();
 }
 
+TEST_F(Resources, APreloadFetchesTheDownloadsAndEndsThoughOtherPackagesAreListed) {
+    add(1);
+    add(2, {}, e_ResourceFlag::DOWNLOAD_STREAMING);
+    boot();
+    ASSERT_TRUE(packages->startPreload());
+    EXPECT_EQ(packages->loadNum(), 1);
+    EXPECT_FALSE(packages->startPreload());
+    EXPECT_TRUE(reaches([this] { return packages->isPreloaded(); }));
+}
+
 TEST_F(Resources, ASceneChangeRefusesReferencesAndUnloadsWhatDoesNotRemain) {
     add(1);
     add(2, {}, e_ResourceFlag::REMAIN);

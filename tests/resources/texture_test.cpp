@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "resources/sprites/sprite.h"
 #include "resources_fixture.h"
 
@@ -107,6 +108,21 @@ TEST_F(Resources, ASheetBecomesARegisteredBatch) {
     sheets.load<CSprite>(1, true);
     EXPECT_EQ(log.take("already exist sprite data:000_000_00001"), 1u);
     EXPECT_FALSE(sheets.isLoading());
+}
+
+TEST_F(Resources, ASheetThatWentWithItsSceneLoadsAgainAndDrawsThroughOneRenderer) {
+    add(1, {HALF_SHEET, pictureAsset("texture", 4)});
+    boot();
+    CSpriteDataMgr& sheets = *CSpriteDataMgr::Instance();
+    for (int visit = 0; visit < 2; ++visit) {
+        sheets.load<CSprite>(1, false);
+        finishLoading();
+        const CSpriteBase* sheet = sheets.reference(1);
+        ASSERT_NE(sheet, nullptr) << visit;
+        EXPECT_EQ(sheet->node().componentsInTree<engine::Renderer>(), std::vector{sheet->render()}) << visit;
+        changeScene();
+        EXPECT_EQ(sheets.reference(1), nullptr) << visit;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ public:
                 return *asset;
         return nullptr;
     }
+    /// Whether the first asset is of that kind.
+    template <class T>
+    bool startsWith() const {
+        return !m_entries.empty() && std::holds_alternative<std::shared_ptr<T>>(m_entries.front().asset);
+    }
     template <class T>
     std::vector<Named<T>> all() const {
         std::vector<Named<T>> found;

@@ -98,6 +98,8 @@ void CAreaInfo::setType(t_Grid& cell) {
     }
     const bool isActingScenery = acts && (type == t_Room::GRID_TYPE_STATUE0 || type == t_Room::GRID_TYPE_TREE0 ||
                                           type == t_Room::GRID_TYPE_ROCK0);
+    // A solid cell that `add` left solid stays so: as open ground on a return to the block, a barrier, wall or
+    // decoration that is still drawn from the kept mesh could be walked through, where on the first visit it could not.
     const bool staysSolid =
         type >= t_Room::GRID_TYPE_CANNOT_ENTER && type != t_Room::GRID_TYPE_NPC_MOTION && !isActingScenery;
     const bool keepsType = isPlainGround(type) || type == t_Room::GRID_TYPE_OBJECT ||

@@ -56,6 +56,7 @@ const t_PopData* CMap::drawPopData() {
 }
 
 int CMap::createOneRoomMap(MulId mId) {
+    // Cleared first: clearing resets the dungeon number, and a room counted as dungeon 0 would use that one's keys.
     clear();
     beginBuild();
     m_mId = mId;

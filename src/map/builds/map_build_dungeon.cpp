@@ -37,6 +37,7 @@ bool hasFloorToSpawnOn(const CellArray& cells, const GridRect& rect) {
 }  // namespace
 
 int CMap::create(uint8_t noDungeon, uint8_t level) {
+    // A build that broke off leaves the state at loading: refusing for that would leave no way to build a map again.
     if (isBuilding()) {
         log::error("map is loading now!!");
         return BUILD_REFUSED;
@@ -44,8 +45,8 @@ int CMap::create(uint8_t noDungeon, uint8_t level) {
     bool isLastLevel = false;
     const t_FloorData* floorData = nullptr;
     const t_Floor* floor = getFloor(isLastLevel, floorData, MulId(noDungeon, level, 0), nullptr);
+    if (!floor) return BUILD_LACKS_DATA;
     beginBuild();
-    if (!floor) return refuseBuild(BUILD_LACKS_DATA);
     m_mId = MulId(noDungeon, level, 0);
     m_level = level;
     m_noDugeon = noDungeon;
@@ -75,10 +76,13 @@ Routine CMap::coCreateMesh(const t_FloorData* floorData, const t_Floor* fixed) {
         m_aArea.emplace_back(&Node::create(fmt::format("area{}", i)).addComponent<CArea>());
         m_dgAreaMesh.emplace_back(&Node::create(fmt::format("am{}", i)).addComponent<CAreaMesh>());
         m_dgAreaMesh.back()->load(*floorData, i);
+        co_await waitForMesh(m_dgAreaMesh.back());
+        if (!isBuilding()) co_return;
     }
     forEachAreaCell(*m_grids, [this](const t_Grid& cell, int column, int row, int area) {
         prescanGrid(cell, Grid().position(), column, row, *m_dgAreaMesh[area]);
     });
+    // The pre-scan may have started to load buildings.
     for (size_t i = 0; i < m_dgAreaMesh.size(); ++i) co_await waitForMesh(m_dgAreaMesh[i]);
     if (!isBuilding()) co_return;
 
@@ -107,6 +111,8 @@ void CMap::buildDungeonMeshes() {
     PassageTable passages;
     forEachAreaCell(*m_grids, [&](const t_Grid& cell, int column, int row, int area) {
         const Vec3 front = CAreaInfo::inFrontOf(infos[area].add(*m_grids, column, row, passages), cell.dir());
+        // An area keeps only its last way out, so one with both stairs, or a warp after them, would leave stairs
+        // where the last floor had them. The room comes first among the areas, before a road behind up stairs.
         if (cell.m_type == t_Room::GRID_TYPE_UPSTAIRS) setUpstairs(front, cell.dir(), cell.getArea(0));
         if (cell.m_type == t_Room::GRID_TYPE_DOWNSTAIRS) setDownstairs(front, cell.dir(), cell.getArea(0));
     });
@@ -127,6 +133,7 @@ const t_PopData* CMap::dungeonPopData(int area, const t_Floor* fixed) {
     }
 
     const GridRect& rect = m_dgAreaMesh[area]->gridRect();
+    // Such a road has no cell for its monsters to appear on.
     if (isRoad && !hasFloorToSpawnOn(*m_grids, rect)) return findPopData(t_PopData::DEFAULT_ID);
     if (pop && rect.width() >= LEAST_SPAWN_SIZE && rect.height() >= LEAST_SPAWN_SIZE) return pop;
     if (!isRoad) log::error("this room is too narrow!:{}({},{})", area, rect.width(), rect.height());

@@ -39,6 +39,7 @@ GridRect cellsOfBlock(Grid block, Grid centre) {
 }  // namespace
 
 int CMap::createWorldMap(int bx, int by) {
+    // Not refused after a build that broke off, which leaves the state at loading (see `create`).
     if (isBuilding()) return BUILD_REFUSED;
     m_generator.reset();
     beginBuild();

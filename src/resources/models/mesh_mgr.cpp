@@ -16,14 +16,18 @@ namespace {
 
 using ModelState = CResourceBase::e_State;
 
-void applyMaterialRecord(const CAssetBundle& package, Node& model) {
+/// The material that a package's record describes, or null when it has none.
+std::shared_ptr<engine::Material> buildMaterialRecord(const CAssetBundle& package) {
     const auto file = package.script(t_Material::ASSET_NAME);
     t_Material record;
-    if (!file || !record.read(file->m_buffer)) return;
-    const auto material = BriselUtility::buildMaterial(record);
+    if (!file || !record.read(file->m_buffer)) return nullptr;
+    auto material = BriselUtility::buildMaterial(record);
     // A model drawn with no shader would be invisible; its own materials are the better choice.
-    if (!material->shader()) return log::error("can't find shader:{} in {}", record.m_shader, package.id());
-    for (auto* renderer : model.componentsInTree<engine::Renderer>()) renderer->setMaterial(material);
+    if (!material->shader()) {
+        log::error("can't find shader:{} in {}", record.m_shader, package.id());
+        return nullptr;
+    }
+    return material;
 }
 
 /// The skeleton's bone of the same name, or its first.
@@ -77,16 +81,24 @@ Routine CMeshMgr::loadingCR(std::shared_ptr<CMeshResource> resource, Load load) 
     });
 
     std::vector<engine::Package::Named<engine::Model>> models;
-    if (package && package->isLoaded()) models = package->get()->all<engine::Model>();
+    std::shared_ptr<engine::Material> material;
+    if (package && package->isLoaded()) {
+        resource->setFlag(package->flag());
+        if (load != Load::Bare) material = buildMaterialRecord(*package);
+        models = package->get()->all<engine::Model>();
+    }
+    // A background load keeps every asset in its place, and takes for the model whatever stands first.
+    if (load == Load::Background && !models.empty() && !package->get()->startsWith<engine::Model>()) models.clear();
     if (models.empty()) {
         resource->setState(ModelState::NOEXIST);
         resource->setRefcnt(resource->refcnt() - 1);
         co_return;
     }
-    resource->setFlag(package->flag());
     resource->set(models.front().asset);
     if (load != Load::Bare) {
-        applyMaterialRecord(*package, *resource->root());
+        if (material) {
+            for (auto* renderer : resource->root()->componentsInTree<engine::Renderer>()) renderer->setMaterial(material);
+        }
         resource->setAsset(std::static_pointer_cast<CAssetBundle>(package->shared_from_this()));
         package->setRefcnt(package->refcnt() + 1);
     }

@@ -151,6 +151,7 @@ bool CAssetBundleMgr::startPreload() {
 
 Routine CAssetBundleMgr::preload() {
     std::vector<std::shared_ptr<CAssetBundle>> pending;
+    // Only what it references itself is waited for: a package that nothing loads would keep it running for ever.
     for (const auto& [path, package] : m_dicPath) {
         const bool isWanted = package->id() != 0 && !package->isCached() && package->isDownload();
         if (isWanted && package->state() == CResourceBase::e_State::NONE && reference(path)) pending.push_back(package);

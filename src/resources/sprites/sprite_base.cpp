@@ -74,9 +74,12 @@ void CSpriteBase::expand(int n) {
 }
 
 void CSpriteBase::addRenderer(e_LayerId eLayer) {
-    auto& renderer = node().addComponent<engine::Renderer>();
-    renderer.shadowCasting = engine::ShadowCasting::Off;
-    renderer.receivesShadows = false;
+    // The sprite draws through the node's first renderer, so a node made with one for it needs no second.
+    if (!node().component<engine::Renderer>()) {
+        auto& renderer = node().addComponent<engine::Renderer>();
+        renderer.shadowCasting = engine::ShadowCasting::Off;
+        renderer.receivesShadows = false;
+    }
     node().setLayer(eLayer);
 }
 

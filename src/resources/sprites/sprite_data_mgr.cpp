@@ -8,6 +8,7 @@
 
 namespace brisel {
 
+/// A sprite that went with its scene leaves its identifier free: taken for good, its sheet could never load again.
 CSpriteBase* CSpriteDataMgrBase::reference(uint32_t id) const {
     const auto* sprite = m_dicSprites.get(id);
     return sprite ? sprite->get() : nullptr;
@@ -105,6 +106,7 @@ bool CSpriteDataMgr::loadSheet(const Type& type, const CSpriteData& cSD, std::sh
         log::error("can't find shader:{} in {}", cSD.shader(), cSD.m_mId);
         return false;
     }
+    // Shared, not copied: the texture outlives its package for as long as the material holds it.
     material->setMainTexture(std::move(texture));
     CSpriteBase& sprite = createAs(type, std::move(material), cSD.m_aData, cSD.m_mId);
     if (auto* system = CMainSystemBase::Instance(); system && bRemain) system->regist(sprite.node());
