@@ -93,6 +93,7 @@ void CNpcEvilEye::lateUpdate() {
 
 void CNpcEvilEye::setBreakawayInterval(float) {
     setHp(DEAD_HP);
+    // It dies without `onDead`, yet fades like any other monster, which only the blended shader shows.
     prepareFade();
     if (m_cNpcPop) dead();
 }
