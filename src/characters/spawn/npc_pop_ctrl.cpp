@@ -37,7 +37,7 @@ bool CNpcPopCtrl::isActive(float areaSeconds) {
 
 bool CNpcPopCtrl::wipeOut() {
     if (m_ePopCondition == e_PopCondition::WipeOut && !isDestruct()) {
-        if (!isAwake()) log::info("wipe out!!");
+        log::info("wipe out!!");
         wake();
     }
     return isAwake();
