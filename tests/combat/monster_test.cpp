@@ -70,6 +70,18 @@ TEST_F(Fight, AGroupMayWipeAwayTheMonsterWhoseWoundWokeIt) {
     runUntil([] { return CCharMgr::Instance()->count(e_ObjectType::Npc) == 1; }, 3 * SECOND);
 }
 
+TEST_F(Fight, AGroupFoughtDownStaysSoWhileTheOneBeforeItRespawns) {
+    hero().setInvincible(1000.0f);
+    const auto save = arena.spawn({groupOf(Arena::HOPPER, 1, e_PopCondition::Always, {}, 2),
+                                   groupOf(Arena::FIGHTER, 1, e_PopCondition::WipeOut)});
+    killOne(Arena::HOPPER);
+    step(4);
+    ASSERT_EQ(Arena::monsters(Arena::FIGHTER).size(), 1u);
+    killOne(Arena::FIGHTER);
+    step(SECOND / 2);
+    EXPECT_EQ(save->m_aPopSaveData[1].m_state, e_PopState::Destruct);
+}
+
 TEST_F(Fight, SlotsRememberKillsRespawnOneByOneAndKeepFixedPlaces) {
     hero().setInvincible(1000.0f);
     const std::vector groups{groupOf(Arena::FIGHTER, 3), groupOf(Arena::HOPPER, 2, e_PopCondition::Always, {}, 2),

@@ -36,6 +36,7 @@ bool CNpcPopCtrl::isActive(float areaSeconds) {
 }
 
 bool CNpcPopCtrl::wipeOut() {
+    // A group fought down stays so, and is not made again, though the one before it goes on respawning.
     if (m_ePopCondition == e_PopCondition::WipeOut && !isDestruct()) {
         log::info("wipe out!!");
         wake();
