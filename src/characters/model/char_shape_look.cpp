@@ -108,7 +108,7 @@ void CCharShape::setHideWeapon(bool hide) {
 }
 
 void CCharShape::enableWeaponRenderers(bool enable) {
-    // Nor does a weapon taken out show while the rest of the model blinks out.
+    // A weapon taken out stays out of sight while the rest of the model blinks out.
     m_bWeaponsShown = enable;
     for (engine::Renderer* weapon : {m_renderLeft.get(), m_renderRight.get()}) {
         if (weapon) weapon->setEnabled(enable && m_bRenderer);

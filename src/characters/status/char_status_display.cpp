@@ -36,6 +36,7 @@ float CCharStatus::setStatusValueToWinContents(CWinContents& contents, uint32_t 
     for (int index = 0; index < list->count(); ++index) {
         const CWinContents& row = *list->getContentsFromIndex(index);
         const t_StatusValue* first = valueAt(index * columns);
+        // A list that cannot make rows keeps the ones it had, perhaps more than there are values.
         if (!first) break;
         fillColumn(row, idBase + FIRST_COLUMN, *first);
         if (twocol) showSecondColumn(row, idBase + SECOND_COLUMN, valueAt(index * columns + 1));
