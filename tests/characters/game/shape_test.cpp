@@ -140,6 +140,22 @@ TEST_F(Shapes, BlinkingAndSleepLeaveTheWeaponsAsTheHandsHaveThem) {
     EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 1);
 }
 
+TEST_F(Shapes, BlinkingSwitchesTheToolsThatShowedWhenTheLookWasApplied) {
+    CCharShape& shape = *hero().shape();
+    shape.setMotion(CPlayerShape::mtnShoot);
+    const t_CharShape sameLook = shape.shape();
+    shape.setCharShape(sameLook);
+    shape.setAnimation(e_Animation::Idle);
+    shape.setRenderer(false);
+    shape.setMotion(CPlayerShape::mtnShoot);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_LeftWeapon), 0) << "in hand when the look was applied";
+    shape.setMotion(CPlayerShape::mtnHook);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 1) << "put away when the look was applied";
+    shape.setRenderer(true);
+    shape.setMotion(CPlayerShape::mtnShoot);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_LeftWeapon), 1);
+}
+
 TEST_F(Shapes, TheHerosModelWaitsForALoadingToolAndLeavesOutAMissingOne) {
     const auto bow = CMeshMgr::Instance()->reference(MulId(5, 0, 21), true);
     bow->setState(CResourceBase::e_State::LOADING);
