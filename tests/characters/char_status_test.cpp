@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/player/player_status.h"
+#include "ui/windows/window_fixture.h"
 
 namespace brisel::test {
 namespace {
@@ -23,6 +24,35 @@ TEST(CharStatus, DefenceIsThatOfTheElementTimesThatAgainstTheWeapon) {
 TEST(CharStatus, OnlyZeroShowsAsZero) {
     for (const auto& [value, shown] : {std::pair{0.0f, 0}, {0.3f, 1}, {-5.0f, 1}, {12.9f, 12}, {1e20f, INT32_MAX}}) {
         EXPECT_EQ(CCharStatus::getStatusValue(value), shown) << value;
+    }
+}
+
+TEST_F(WindowTest, StatusValuesFillTwoColumnsAndComeBackWhereAShorterListHadNone) {
+    constexpr uint32_t LIST = 100;
+    constexpr uint32_t NUMBERS[] = {LIST + 11, LIST + 21};
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::LISTBOX, LIST, {0, 200}, {300, 400})
+        .pair("CNTSZ", {300, 30})
+        .chunk("CONTT", uint8_t{2}, NUMBERS[0], NUMBERS[1]);
+    layout.ctrl(e_WinCtrlKind::TEXT, NUMBERS[0], {}, {100, 30})
+        .ctrl(e_WinCtrlKind::TEXT, NUMBERS[1], {150, 0}, {100, 30});
+    const SpyWindow& window = open(layout);
+    const CWinCtrlBase& list = *window.find(LIST);
+
+    // The same window shows one set of equipment after another.
+    for (const auto& [count, shown] : {std::pair{5, "12345-"}, {3, "123-"}, {4, "1234"}, {1, "1-"}, {6, "123456"}}) {
+        std::vector<CCharStatus::t_StatusValue> values;
+        for (int value = 1; value <= count; ++value) values.push_back({e_AttributeKind::Fire, value});
+        const float below = CCharStatus::setStatusValueToWinContents(*window.getContents(), LIST, true, values);
+        std::string seen;
+        for (int row = 0; row < list.count(); ++row) {
+            for (const uint32_t id : NUMBERS) {
+                const CWinCtrlBase& number = *list.getContentsFromIndex(row)->find(id);
+                seen += number.hide() ? "-" : number.caption();
+            }
+        }
+        EXPECT_EQ(seen, shown) << count;
+        EXPECT_EQ(below, list.position().y + 30.0f * static_cast<float>((count + 1) / 2)) << count;
     }
 }
 

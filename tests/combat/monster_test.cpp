@@ -1,3 +1,4 @@
+#include "characters/model/char_shape.h"
 #include "characters/monster/npc_status_src_mgr.h"
 #include "characters/task/char_mgr.h"
 #include "combat/fight_fixture.h"
@@ -67,6 +68,18 @@ TEST_F(Fight, AGroupMayWipeAwayTheMonsterWhoseWoundWokeIt) {
     EXPECT_TRUE(Arena::monsters(Arena::HOPPER).empty());
     EXPECT_EQ(save->m_aPopSaveData[0].m_state, e_PopState::Destruct);
     runUntil([] { return CCharMgr::Instance()->count(e_ObjectType::Npc) == 1; }, 3 * SECOND);
+}
+
+TEST_F(Fight, AGroupFoughtDownStaysSoWhileTheOneBeforeItRespawns) {
+    hero().setInvincible(1000.0f);
+    const auto save = arena.spawn({groupOf(Arena::HOPPER, 1, e_PopCondition::Always, {}, 2),
+                                   groupOf(Arena::FIGHTER, 1, e_PopCondition::WipeOut)});
+    killOne(Arena::HOPPER);
+    step(4);
+    ASSERT_EQ(Arena::monsters(Arena::FIGHTER).size(), 1u);
+    killOne(Arena::FIGHTER);
+    step(SECOND / 2);
+    EXPECT_EQ(save->m_aPopSaveData[1].m_state, e_PopState::Destruct);
 }
 
 TEST_F(Fight, SlotsRememberKillsRespawnOneByOneAndKeepFixedPlaces) {
@@ -141,6 +154,51 @@ TEST_F(Fight, AMonsterThatDiesLyingOrRisingStillFadesAway) {
         ASSERT_TRUE(fighter->isDown());
         fighter->setHp(-1.0f);
         EXPECT_TRUE(reaches([&] { return !fighter; }, 2 * SECOND));
+    }
+}
+
+TEST_F(Fight, AGliderThatDiesChoosesNoMoreSkillsAndFadesAway) {
+    // Killed at different points of its glides, with the hero well within reach of its lunge.
+    for (const int framesAlive : {0, 30, 60, 90, 120}) {
+        const Ref<CNpc> glider = &arena.dummy(Arena::GLIDER, Vec3(0.0f));
+        step(framesAlive);
+        Arena::place(hero(), glider->position() - Arena::MIDDLE + Vec3(0.0f, 0.0f, -3.0f));
+        Arena::hurt(*glider, 1e6f);
+        runUntil([&] { return !glider->battle().isActive(); }, 3 * SECOND);
+        const Vec3 corpse = glider->position();
+        for (int frame = 0; glider && frame < 2 * SECOND; ++frame) {
+            ASSERT_FALSE(glider->battle().isActive()) << framesAlive;
+            ASSERT_EQ(glider->position(), corpse) << framesAlive;
+            step();
+        }
+        EXPECT_FALSE(glider) << framesAlive;
+    }
+}
+
+TEST_F(Fight, MonstersThatDieWithoutABlowFadeAwayToo) {
+    // A group that wakes with auto-destruct takes a hopper away with its death skill; an eye dies of its own touch.
+    const std::function<Ref<CNpc>()> deaths[] = {
+        [this] {
+            arena.spawn({groupOf(Arena::HOPPER, 1),
+                         groupOf(Arena::FIGHTER, 1, static_cast<e_PopCondition>(0x83), {Arena::HOPPER, 99})});
+            const Ref<CNpc> hopper = Arena::monsters(Arena::HOPPER).at(0);
+            Arena::hurt(*hopper, 10.0f);
+            return hopper;
+        },
+        [this] {
+            const Ref<CNpc> eye = &arena.dummy(Arena::EYE, {4.0f, 0.0f, 0.0f});
+            eye->setBreakawayInterval(1.0f);
+            return eye;
+        },
+    };
+    for (const auto& die : deaths) {
+        const Ref<CNpc> dying = die();
+        ASSERT_TRUE(dying && dying->isDead());
+        runUntil([&] { return !dying || dying->shape()->ambientColor().a < 0.5f; }, 3 * SECOND);
+        ASSERT_TRUE(dying) << &die - deaths;
+        const engine::Material& body = *dying->shape()->root()->component<engine::Renderer>()->material();
+        EXPECT_EQ(body.shader(), CCharMgr::Instance()->shaderAlpha()) << &die - deaths;
+        runUntil([&] { return !dying; }, SECOND);
     }
 }
 

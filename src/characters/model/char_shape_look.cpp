@@ -33,7 +33,7 @@ void CCharShape::affectShape() {
     m_root->setLocalScale(Vec3(m_tCharShape.m_heightScale));
     setLayer(m_eLayerId);
     setOutline(m_colOutline, m_fOutlineWidth);
-    const auto renderers = node().componentsInTree<engine::Renderer>(engine::Search::All);
+    const auto renderers = node().componentsInTree<engine::Renderer>();
     m_aRenderer.assign(renderers.begin(), renderers.end());
     applyRendererSettings();
     if (m_animation && m_motionlist) buildAnimationTable();
@@ -58,6 +58,7 @@ void CCharShape::applyRendererSettings() {
         renderer->setEnabled(m_bRenderer);
         renderer->shadowCasting = m_scm;
     }
+    // Weapons put away, or swapped for a tool, stay so: blinking and sleep switch every renderer.
     enableWeaponRenderers(m_bWeaponsShown);
     if (m_animation) m_animation->setEnabled(m_bAnimationEnable);
     if (m_shader) setShader(m_shader);
@@ -107,6 +108,7 @@ void CCharShape::setHideWeapon(bool hide) {
 }
 
 void CCharShape::enableWeaponRenderers(bool enable) {
+    // A weapon taken out stays out of sight while the rest of the model blinks out.
     m_bWeaponsShown = enable;
     for (engine::Renderer* weapon : {m_renderLeft.get(), m_renderRight.get()}) {
         if (weapon) weapon->setEnabled(enable && m_bRenderer);

@@ -76,7 +76,7 @@ std::shared_ptr<CBaseHitBound> CNpcBase::makeHitBound(const t_NpcShapePart& part
 }
 
 bool CNpcBase::isEnter(Grid g, float) const {
-    const t_Grid cell = CMap::Instance()->Item(g.x, g.y);
+    const t_Grid cell = CMap::Instance()->getGrid(g);
     const bool isPassage =
         cell.m_type >= CellCodes::GRID_TYPE_CHANGE_AREA && cell.m_type <= CellCodes::GRID_TYPE_CHANGE_AREA_LAST;
     const bool isSolid = cell.m_type == CellCodes::GRID_TYPE_NONE || cell.m_type == CellCodes::GRID_TYPE_BUILDING ||

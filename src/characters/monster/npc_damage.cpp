@@ -77,6 +77,8 @@ void CNpc::dead() {
 void CNpc::destruct() {
     setHp(DEAD_HP);
     dead();
+    // No blow, so no `onDead` switches to the blended shader: under the opaque one the fade would not show, and the
+    // monster would vanish all at once.
     prepareFade();
     battle().cancel(true, false);
     // Without a stun the death skill would give its motion up at once.

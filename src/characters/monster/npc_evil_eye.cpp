@@ -44,6 +44,7 @@ void CNpcEvilEye::update() {
         return;
     }
     dieWithParent();
+    // The orbit, the rush and the time they take belong to a summoned eye: one from a spawn group waits where it is.
     if (m_cParent) {
         m_isTackle ? rush() : orbit();
         m_tmLive -= deltaTime();
@@ -93,7 +94,9 @@ void CNpcEvilEye::lateUpdate() {
 
 void CNpcEvilEye::setBreakawayInterval(float) {
     setHp(DEAD_HP);
+    // It dies without `onDead`, yet fades like any other monster, which only the blended shader shows.
     prepareFade();
+    // An eye of a spawn group leaves its slot, or the group would never be fought down.
     if (m_cNpcPop) dead();
 }
 

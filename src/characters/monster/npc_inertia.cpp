@@ -18,6 +18,7 @@ constexpr float GLIDE_DETOUR = 1.3f;
 }  // namespace
 
 bool CNpc::isGliding() const {
+    // A dead glider stops: gliding on, it would choose a skill at the end of a glide and lunge from its corpse.
     return moveKind() == t_NpcFlag::MoveKind_Inertia && !battle().isActive() && !isDead();
 }
 

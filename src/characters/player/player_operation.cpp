@@ -109,6 +109,8 @@ void CPlayerOperation::reserveStep() {
     m_velStepReserve = inputDelta(true);
     m_eReleaseType = e_ReleaseType::Step;
     m_tmRelease = tmReleaseMax;
+    m_releaseBegin = m_stkMove->screenStartPos();
+    m_releaseEnd = m_stkMove->screenPos();
     const Vec2 trail = m_releaseEnd - m_releaseBegin;
     if (length(trail) < SHORTEST_TRAIL) m_releaseEnd = m_releaseBegin + engine::normalized(trail) * SHORTEST_TRAIL;
     m_stkMove->setUseUser(true);

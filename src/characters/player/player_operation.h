@@ -94,6 +94,9 @@ public:
     void resetCamera(Vec3 pos, Vec4 rectCamera, float time);
     Vec3 cameraTargetPosition() const;
     void renderStick();
+    /// Where the stick, or the trail of a flick, is drawn from and to: pixels from the screen's centre.
+    Vec2 releaseBegin() const { return m_releaseBegin; }
+    Vec2 releaseEnd() const { return m_releaseEnd; }
 
 private:
     static bool isReleased(const CStick& stick);

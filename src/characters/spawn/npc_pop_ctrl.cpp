@@ -36,8 +36,9 @@ bool CNpcPopCtrl::isActive(float areaSeconds) {
 }
 
 bool CNpcPopCtrl::wipeOut() {
+    // A group fought down stays so, and is not made again, though the one before it goes on respawning.
     if (m_ePopCondition == e_PopCondition::WipeOut && !isDestruct()) {
-        if (!isAwake()) log::info("wipe out!!");
+        log::info("wipe out!!");
         wake();
     }
     return isAwake();

@@ -10,14 +10,17 @@ constexpr float STATUS_ROW_HEIGHT = 30.0f;
 constexpr uint32_t FIRST_COLUMN = 10;
 constexpr uint32_t SECOND_COLUMN = 20;
 
-/// Without a value the column is hidden.
-void showColumn(const CWinContents& row, uint32_t idIcon, const CCharStatus::t_StatusValue* value) {
-    const uint32_t idNumber = idIcon + 1;
+void fillColumn(const CWinContents& row, uint32_t idIcon, const CCharStatus::t_StatusValue& value) {
+    if (CWinCtrlBase* icon = row.find(idIcon)) icon->setPartId(CItemSrcDataOne::attributeIconKey(value.attr));
+    row.setCtrlCaption(idIcon + 1, std::to_string(value.value));
+}
+
+/// Without a value the column is hidden. Rows are kept when the list is filled again, so a column hidden for a
+/// shorter list is shown again once it has a value, or the value would be missing.
+void showSecondColumn(const CWinContents& row, uint32_t idIcon, const CCharStatus::t_StatusValue* value) {
     row.setCtrlHide(idIcon, !value);
-    row.setCtrlHide(idNumber, !value);
-    if (!value) return;
-    if (CWinCtrlBase* icon = row.find(idIcon)) icon->setPartId(CItemSrcDataOne::attributeIconKey(value->attr));
-    row.setCtrlCaption(idNumber, std::to_string(value->value));
+    row.setCtrlHide(idIcon + 1, !value);
+    if (value) fillColumn(row, idIcon, *value);
 }
 
 }  // namespace
@@ -32,8 +35,11 @@ float CCharStatus::setStatusValueToWinContents(CWinContents& contents, uint32_t 
     list->resize(static_cast<int>((aValue.size() + columns - 1) / columns));
     for (int index = 0; index < list->count(); ++index) {
         const CWinContents& row = *list->getContentsFromIndex(index);
-        showColumn(row, idBase + FIRST_COLUMN, valueAt(index * columns));
-        if (twocol) showColumn(row, idBase + SECOND_COLUMN, valueAt(index * columns + 1));
+        const t_StatusValue* first = valueAt(index * columns);
+        // A list that cannot make rows keeps the ones it had, perhaps more than there are values.
+        if (!first) break;
+        fillColumn(row, idBase + FIRST_COLUMN, *first);
+        if (twocol) showSecondColumn(row, idBase + SECOND_COLUMN, valueAt(index * columns + 1));
     }
     return list->position().y + STATUS_ROW_HEIGHT * static_cast<float>(list->count());
 }

@@ -152,6 +152,28 @@ TEST_F(Gestures, ADodgeWaitsForASkillThatCannotBeCut) {
     EXPECT_NEAR(hero().position().x, start.x + 3.0f, 0.14f);
 }
 
+TEST_F(Gestures, AFlicksTrailRunsToWhereTheFingerLiftsAndIsNeverShort) {
+    // The finger makes its last move in the frame in which it lifts.
+    const struct {
+        Vec2 before;
+        Vec2 lifted;
+        Vec2 trail;
+    } cases[] = {{{40.0f, 0.0f}, {300.0f, 0.0f}, {300.0f, 0.0f}}, {{0.0f, 40.0f}, {120.0f, 0.0f}, {256.0f, 0.0f}}};
+    for (const auto& [before, lifted, trail] : cases) {
+        press(THUMB);
+        step(2);
+        moveTo(THUMB + before);
+        step();
+        moveTo(THUMB + lifted);
+        release();
+        step();
+        ASSERT_EQ(hero().moveType(), e_MoveType::Step);
+        const CPlayerOperation& operation = hero().operation();
+        EXPECT_NEAR(distance(operation.releaseEnd() - operation.releaseBegin(), trail), 0.0f, 0.01f) << lifted.x;
+        rest();
+    }
+}
+
 TEST_F(Gestures, OtherEquipmentKeepsTheWounds) {
     takeHit(70.0f);
     const float wounded = hero().hp();

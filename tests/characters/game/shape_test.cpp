@@ -16,6 +16,11 @@ protected:
         return shape;
     }
     static std::string playing(const CCharShape& shape) { return shape.getAnimationState(0u)->name(); }
+    /// How many of the things that the bone holds show.
+    static long shownOn(FiveCC bone) {
+        return std::ranges::count_if(hero().shape()->getTransform(bone)->children(),
+                                     [](const Node* held) { return held->component<engine::Renderer>()->isRunning(); });
+    }
 };
 
 TEST_F(Shapes, EquipmentDecidesHandsAndMotions) {
@@ -109,6 +114,46 @@ TEST_F(Shapes, TheHeroSwapsWeaponsForTheToolOfAMotion) {
     equip(GREATSWORD);
     EXPECT_FALSE(oldHook);
     EXPECT_EQ(hero().hookskill()->chr(), &hero());
+}
+
+TEST_F(Shapes, BlinkingAndSleepLeaveTheWeaponsAsTheHandsHaveThem) {
+    CCharShape& shape = *hero().shape();
+    const auto blinkAndSleep = [&] {
+        shape.setRenderer(false);
+        shape.setRenderer(true);
+        hero().setSleep(true);
+        hero().setSleep(false);
+    };
+    shape.setMotion(CPlayerShape::mtnShoot);
+    blinkAndSleep();
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 0);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_LeftWeapon), 1);
+
+    shape.setAnimation(e_Animation::Idle);
+    shape.setHideWeapon(true);
+    blinkAndSleep();
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 0);
+    shape.setRenderer(false);
+    shape.setHideWeapon(false);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 0) << "out of sight with the rest of the model";
+    shape.setRenderer(true);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 1);
+}
+
+TEST_F(Shapes, BlinkingSwitchesTheToolsThatShowedWhenTheLookWasApplied) {
+    CCharShape& shape = *hero().shape();
+    shape.setMotion(CPlayerShape::mtnShoot);
+    const t_CharShape sameLook = shape.shape();
+    shape.setCharShape(sameLook);
+    shape.setAnimation(e_Animation::Idle);
+    shape.setRenderer(false);
+    shape.setMotion(CPlayerShape::mtnShoot);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_LeftWeapon), 0) << "in hand when the look was applied";
+    shape.setMotion(CPlayerShape::mtnHook);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_RightWeapon), 1) << "put away when the look was applied";
+    shape.setRenderer(true);
+    shape.setMotion(CPlayerShape::mtnShoot);
+    EXPECT_EQ(shownOn(CCharAnimMgr::BONE_LeftWeapon), 1);
 }
 
 TEST_F(Shapes, TheHerosModelWaitsForALoadingToolAndLeavesOutAMissingOne) {
