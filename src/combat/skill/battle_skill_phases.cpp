@@ -175,9 +175,11 @@ void CBattleSkill::updateHook() {
 }
 
 void CBattleSkill::updateHitWindow(float dt) {
-    if (m_tmHit <= 0.0f) return;
-    m_tmHit -= dt;
-    checkBodyHit();
+    if (m_tmHit > 0.0f) {
+        m_tmHit -= dt;
+        checkBodyHit();
+    }
+    // Also with the window shut: an ended charge leaves its blow held, and a later plain move must not strike with it.
     if (m_tmHit <= 0.0f) m_cHitData = nullptr;
 }
 
