@@ -249,7 +249,7 @@ void CBattleSkill::countDownToPhase(float& timer, float dt, char phase) {
 }
 
 void CBattleSkill::abandonMove() {
-    m_tmMove = m_tmBeginMove = m_tmEndMove = m_tmEndAnim = m_tmLinkSkill = 0.0f;
+    m_tmMove = m_tmBeginMove = m_tmEndMove = m_tmLinkSkill = 0.0f;
     m_cHitData = nullptr;
 }
 
