@@ -131,6 +131,20 @@ TEST_F(Objects, CrystalsToggleOrRunOut) {
     EXPECT_FALSE(holds(F2));
 }
 
+TEST_F(Objects, ACrystalShowsItsFlagWhenSetUpStruckOrWoken) {
+    const auto isLit = [](const CHitableSwitch& crystal) {
+        return tintOf(*crystal.node().find("gem")->component<Component>()).b == 255;
+    };
+    set(F2);
+    EXPECT_TRUE(isLit(make<CHitableSwitch>("swth6", {6, F2})));
+    auto& crystal = make<CHitableSwitch>("swth6", {6, F1});
+    set(F1);
+    step(2);
+    EXPECT_FALSE(isLit(crystal)) << "a flag set elsewhere shows once the area wakes";
+    crystal.onActive();
+    EXPECT_TRUE(isLit(crystal));
+}
+
 TEST_F(Objects, OnlyAStraightLongPushGrabsABlock) {
     struct Case {
         const char* block;
