@@ -119,6 +119,18 @@ TEST_F(Fight, AMoveStartsItsLinkSkillEvenWithoutALead) {
     EXPECT_EQ(victim.maxhp() - victim.hp(), 1.0f);
 }
 
+TEST_F(Fight, AJumpThatMeetsTheGroundEarlyLandsOnItsFeet) {
+    // Sunk below the floor, the user meets the ground as soon as its arc begins.
+    CNpc& user = arena.dummy(Arena::FIGHTER, Vec3(0.0f));
+    user.setPosition(user.position() - Vec3(0.0f, 1.0f, 0.0f));
+    use(user, skillOf({row(Kind::Pounce, {180, 4, 4})}, 0.5f));
+    step(2);
+    EXPECT_NEAR(user.position().y, 0.0f, 0.01f);
+    EXPECT_FALSE(user.isAir()) << "while the skill runs on";
+    runOut(user);
+    EXPECT_FALSE(user.isAir()) << "once it is over";
+}
+
 TEST_F(Fight, AKnockBackEndsADashButLeavesItsEndMotionToCome) {
     CNpc& beetle = arena.dummy(Arena::BEETLE, Vec3(0.0f));
     t_SkillSrcData rush = skillOf({row(Kind::Transfer, {0, 4, 4})}, 1.5f);

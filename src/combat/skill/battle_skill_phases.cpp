@@ -99,6 +99,7 @@ void CBattleSkill::updateJump() {
         if (m_tmEndAnim > 0.0f) m_tmEndAnim = std::max(m_tmEndAnim - m_tmMove, AN_INSTANT);
         m_tmMove = 0.0f;
         pos.y = ground;
+        // Landing ends the jump as running out of time does, or the user would stay in the air on the ground.
         m_cUser.setMoveType(e_MoveType::Stop);
     }
     setPosition(pos);
