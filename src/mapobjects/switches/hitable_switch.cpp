@@ -80,6 +80,7 @@ bool CResetSwitch::initialize(uint32_t mMap, uint8_t, int, ObjectParams param) {
     }
     const std::optional<t_RegistPosition> place = field::findEventPosition(param[1]);
     if (place) m_place = *place;
+    // Without its place a blow would send the player to nowhere, so such a switch stays dead.
     return m_isUsable = place.has_value();
 }
 
