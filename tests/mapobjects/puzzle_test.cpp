@@ -301,6 +301,7 @@ TEST_F(Objects, TrapsMoveAndHurtOnceASecond) {
     EXPECT_EQ(touch(blade), Answer::Damaged);
     EXPECT_EQ(touch(beam), Answer::Stop);
     EXPECT_EQ(touch(beam, e_ObjectType::Bomb), Answer::Through);
+    EXPECT_EQ(touch(beam, e_ObjectType::Player), Answer::None) << "only the hero himself is answered";
     step(SECOND + 1);
     EXPECT_EQ(sounding(c_SE::TrapRotate), 1u);
     EXPECT_EQ(touch(arm), Answer::Damaged);
