@@ -145,5 +145,20 @@ TEST_F(Fight, ASkillMayPassThoseItStruckOnToTheNext) {
     }
 }
 
+TEST_F(Fight, ABodyStrikesOnlyInTheChargeThatHoldsTheBlow) {
+    // A short charge north, then a move east into the victim once the charge is over.
+    CNpc& victim = arena.dummy(Arena::FIGHTER, {3.0f, 0.0f, 1.0f});
+    for (const auto& [then, hits] : {std::pair(Bound::Transfer, 0.0f), {Bound::Breakaway, 1.0f}}) {
+        Arena::place(hero(), Vec3(0.0f));
+        Arena::place(victim, {3.0f, 0.0f, 1.0f});
+        victim.setHp(100.0f);
+        t_SkillHitData sideways = blow(then, {90, 6, 4});
+        sideways.m_timing = 0.5f;
+        use(hero(), skillOf({blow(Bound::Breakaway, {0, 6, 1}), sideways}, 1.0f));
+        runOut(hero());
+        EXPECT_EQ(100.0f - victim.hp(), hits) << static_cast<int>(then);
+    }
+}
+
 }  // namespace
 }  // namespace brisel::test

@@ -119,6 +119,35 @@ TEST_F(Fight, AMoveStartsItsLinkSkillEvenWithoutALead) {
     EXPECT_EQ(victim.maxhp() - victim.hp(), 1.0f);
 }
 
+TEST_F(Fight, AJumpThatMeetsTheGroundEarlyLandsOnItsFeet) {
+    // Sunk below the floor, the user meets the ground as soon as its arc begins.
+    CNpc& user = arena.dummy(Arena::FIGHTER, Vec3(0.0f));
+    user.setPosition(user.position() - Vec3(0.0f, 1.0f, 0.0f));
+    use(user, skillOf({row(Kind::Pounce, {180, 4, 4})}, 0.5f));
+    step(2);
+    EXPECT_NEAR(user.position().y, 0.0f, 0.01f);
+    EXPECT_FALSE(user.isAir()) << "while the skill runs on";
+    runOut(user);
+    EXPECT_FALSE(user.isAir()) << "once it is over";
+}
+
+TEST_F(Fight, AKnockBackEndsADashButLeavesItsEndMotionToCome) {
+    CNpc& beetle = arena.dummy(Arena::BEETLE, Vec3(0.0f));
+    t_SkillSrcData rush = skillOf({row(Kind::Transfer, {0, 4, 4})}, 1.5f);
+    rush.m_mAnimId = FiveCC("rush_");
+    rush.m_playSpeed = 1.0f;
+    use(beetle, rush);
+    step(SECOND / 4);
+    const Vec3 pushedTo = beetle.position() - Vec3(0.0f, 0.0f, 0.5f);
+    beetle.knockback(pushedTo, beetle.position(), beetle.rotation(), 0.25f);
+    // A quarter of a second knocked back, then the three quarters that the dash had left until its end motion.
+    const float began = engine::gameTime();
+    runUntil([&] { return FiveCC(beetle.shape()->animId()) == FiveCC("rush2"); }, 2 * SECOND);
+    EXPECT_NEAR(engine::gameTime() - began, 1.0f, 0.05f);
+    EXPECT_NEAR(runOut(beetle), 0.25f, 0.05f);
+    EXPECT_NEAR(distance(beetle.position(), pushedTo), 0.0f, 0.01f);
+}
+
 TEST_F(Fight, FlightsStartTheirLinkSkillOnTime) {
     // Each flight takes half a second. A take-off counts from its start, a landing back from its end.
     const struct {

@@ -131,6 +131,20 @@ TEST_F(Objects, CrystalsToggleOrRunOut) {
     EXPECT_FALSE(holds(F2));
 }
 
+TEST_F(Objects, ACrystalShowsItsFlagWhenSetUpStruckOrWoken) {
+    const auto isLit = [](const CHitableSwitch& crystal) {
+        return tintOf(*crystal.node().find("gem")->component<Component>()).b == 255;
+    };
+    set(F2);
+    EXPECT_TRUE(isLit(make<CHitableSwitch>("swth6", {6, F2})));
+    auto& crystal = make<CHitableSwitch>("swth6", {6, F1});
+    set(F1);
+    step(2);
+    EXPECT_FALSE(isLit(crystal)) << "a flag set elsewhere shows once the area wakes";
+    crystal.onActive();
+    EXPECT_TRUE(isLit(crystal));
+}
+
 TEST_F(Objects, OnlyAStraightLongPushGrabsABlock) {
     struct Case {
         const char* block;
@@ -287,6 +301,7 @@ TEST_F(Objects, TrapsMoveAndHurtOnceASecond) {
     EXPECT_EQ(touch(blade), Answer::Damaged);
     EXPECT_EQ(touch(beam), Answer::Stop);
     EXPECT_EQ(touch(beam, e_ObjectType::Bomb), Answer::Through);
+    EXPECT_EQ(touch(beam, e_ObjectType::Player), Answer::None) << "only the hero himself is answered";
     step(SECOND + 1);
     EXPECT_EQ(sounding(c_SE::TrapRotate), 1u);
     EXPECT_EQ(touch(arm), Answer::Damaged);

@@ -99,6 +99,7 @@ void CBattleSkill::updateJump() {
         if (m_tmEndAnim > 0.0f) m_tmEndAnim = std::max(m_tmEndAnim - m_tmMove, AN_INSTANT);
         m_tmMove = 0.0f;
         pos.y = ground;
+        // Landing ends the jump as running out of time does, or the user would stay in the air on the ground.
         m_cUser.setMoveType(e_MoveType::Stop);
     }
     setPosition(pos);
@@ -175,9 +176,11 @@ void CBattleSkill::updateHook() {
 }
 
 void CBattleSkill::updateHitWindow(float dt) {
-    if (m_tmHit <= 0.0f) return;
-    m_tmHit -= dt;
-    checkBodyHit();
+    if (m_tmHit > 0.0f) {
+        m_tmHit -= dt;
+        checkBodyHit();
+    }
+    // Also with the window shut: an ended charge leaves its blow held, and a later plain move must not strike with it.
     if (m_tmHit <= 0.0f) m_cHitData = nullptr;
 }
 
@@ -247,7 +250,7 @@ void CBattleSkill::countDownToPhase(float& timer, float dt, char phase) {
 }
 
 void CBattleSkill::abandonMove() {
-    m_tmMove = m_tmBeginMove = m_tmEndMove = m_tmEndAnim = m_tmLinkSkill = 0.0f;
+    m_tmMove = m_tmBeginMove = m_tmEndMove = m_tmLinkSkill = 0.0f;
     m_cHitData = nullptr;
 }
 

@@ -31,6 +31,7 @@ size_t rollSkillCount(const CItemSrcDataOne& item, int rank) {
         if (engine::randomValue() <= chance) ++count;
         if (count >= quota) break;
     }
+    // The save record holds no more than eight skills, and refuses to write an item that has more.
     return std::min(count, t_ItemData::PASSIVE_SKILL_MAX);
 }
 

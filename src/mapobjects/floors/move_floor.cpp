@@ -20,6 +20,7 @@ void CMoveFloor::tick() {
     m_delta = Vec3();
     if (isLocked() || !isOnCurrentMap()) return;
 
+    // The game steps by a fixed 1/60 s, so no frame is ever so long that the floor must skip it.
     Vec3 next = position() + m_vector * deltaTime();
     const Grid ahead(next + engine::normalized(m_vector) * Grid::HALFSIZE);
     if (ahead == m_gPos || canGlideInto(ahead)) {

@@ -41,7 +41,6 @@ void CHitableSwitch::updateState() {
 
 void CHitableSwitch::tick() {
     m_tmHit = std::max(m_tmHit - deltaTime(), 0.0f);
-    updateState();
 }
 
 void CHitableSwitch::hit(CChar* chr, const CCollide& collide, const t_SkillHitData&) {
@@ -67,9 +66,10 @@ bool CHitableSwitchTime::initialize(uint32_t mMap, uint8_t, int, ObjectParams pa
 }
 
 void CHitableSwitchTime::tick() {
+    CHitableSwitch::tick();
     if (m_isUsable) field::setFlag(m_idxFlag, m_time > 0.0f);
     m_time = std::max(m_time - deltaTime(), 0.0f);
-    CHitableSwitch::tick();
+    updateState();
 }
 
 bool CResetSwitch::initialize(uint32_t mMap, uint8_t, int, ObjectParams param) {
@@ -80,6 +80,7 @@ bool CResetSwitch::initialize(uint32_t mMap, uint8_t, int, ObjectParams param) {
     }
     const std::optional<t_RegistPosition> place = field::findEventPosition(param[1]);
     if (place) m_place = *place;
+    // Without its place a blow would send the player to nowhere, so such a switch stays dead.
     return m_isUsable = place.has_value();
 }
 

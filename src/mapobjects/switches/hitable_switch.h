@@ -26,6 +26,7 @@ protected:
     virtual void struck(CChar* chr);
     void updateState();
 
+    /// Set up in full. One that is not touches no flag, or it would turn flag 0 over in its stead.
     bool m_isUsable = false;
     uint16_t m_idxFlag = 0;
 

@@ -21,9 +21,13 @@ bool CPeriodicTrap::setUp(std::string_view kind, uint32_t mMap, ObjectParams par
     }
     m_axis = param[3];
     m_cycle = param[4] * 0.01f;
-    m_euler = node().localEuler();
     m_ao = AppearableObject(node(), param, OWN_PARAM + 1);
     return true;
+}
+
+void CPeriodicTrap::created() {
+    CDamageObject::created();
+    m_euler = node().localEuler();
 }
 
 void CPeriodicTrap::update() {

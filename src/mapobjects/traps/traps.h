@@ -10,6 +10,9 @@ namespace brisel {
 /// Parameters: template, the two halves of the skill, axis, period in hundredths of a second, one of the kind's own,
 /// flags that make it appear.
 class CPeriodicTrap : public CDamageObject {
+public:
+    void created() override;
+
 protected:
     static constexpr size_t OWN_PARAM = 5;
 
@@ -24,7 +27,7 @@ private:
     void update() override;
 
     int m_axis = 0;
-    Vec3 m_euler;  ///< at the start
+    Vec3 m_euler;  ///< as the template has it
     float m_time = 0.0f;
 };
 
