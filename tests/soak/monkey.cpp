@@ -12,6 +12,7 @@
 #include "story/tutorial/windows/win_hand.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "story/tutorial/windows/win_tutorial_look_around.h"
+#include "ui/message_box.h"
 #include "ui/window_mgr.h"
 
 namespace brisel::test {
@@ -83,8 +84,10 @@ std::string shown() {
     const CTutorialMgr* lessons = CTutorialMgr::Instance();
     std::string text = lessons && lessons->isActive() ? fmt::format("lesson step {}, ", lessons->tutorial()->step()) : "";
     text += "windows:";
-    for (const CWindowBase* window : CWindowMgr::Instance()->windows())
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
         text += fmt::format(" {}{}", MulId(window->id()), CWindowMgr::Instance()->isDisable(*window) ? " (covered)" : "");
+        if (const auto* box = dynamic_cast<const CMessageBox*>(window)) text += fmt::format(" \"{}\"", box->caption());
+    }
     return text;
 }
 
