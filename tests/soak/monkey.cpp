@@ -7,7 +7,12 @@
 #include "map/map.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_share.h"
+#include "story/tutorial/tutorial_base.h"
+#include "story/tutorial/tutorial_mgr.h"
+#include "story/tutorial/windows/win_hand.h"
 #include "story/tutorial/windows/win_tutorial.h"
+#include "story/tutorial/windows/win_tutorial_look_around.h"
+#include "ui/message_box.h"
 #include "ui/window_mgr.h"
 
 namespace brisel::test {
@@ -45,11 +50,45 @@ const CWinCtrlBase* wayOut() {
     return nullptr;
 }
 
+/// The Next button of a lesson's message, when it waits for it.
+const CWinCtrlBase* lessonNext(const CWinTutorial* lesson) {
+    const CWinTutorialMessage* message = lesson ? lesson->message() : nullptr;
+    const CWinCtrlBase* next = message ? message->find(CWinTutorialMessage::BUTTON_Next) : nullptr;
+    return next && !next->hide() ? next : nullptr;
+}
+
+bool isLessonWindow(const CWindowBase* window) {
+    return dynamic_cast<const CWinTutorial*>(window) || dynamic_cast<const CWinTutorialMessage*>(window) ||
+           dynamic_cast<const CWinTutorialLookAround*>(window) || dynamic_cast<const CWinHand*>(window);
+}
+
+/// Those of a box or another window that stands above the rest, a lesson's aside.
+Controls topButtons() {
+    Controls found;
+    const CWindowBase* top = CWindowMgr::Instance()->topMostWindow();
+    if (top && !isLessonWindow(top)) collectTouchable(top->getContents(), found);
+    return found;
+}
+
+/// A lesson stays on top while the hero practises; only a message that waits for Next holds him.
 bool heroObeys() {
-    if (!Driver::isInField() || CWindowMgr::Instance()->topMostWindow()) return false;
+    const CWindowBase* top = CWindowMgr::Instance()->topMostWindow();
+    if (!Driver::isInField() || (top && (!isLessonWindow(top) || lessonNext(findWindow<CWinTutorial>())))) return false;
     const CPlayer& hero = Driver::hero();
     const CArea* area = CMap::Instance()->getArea();
     return area && !area->block() && !hero.sleep() && !hero.blockInput() && !hero.isNoOperation() && !hero.isNoMove();
+}
+
+/// What the screen shows, top first, for the report of a stuck hero.
+std::string shown() {
+    const CTutorialMgr* lessons = CTutorialMgr::Instance();
+    std::string text = lessons && lessons->isActive() ? fmt::format("lesson step {}, ", lessons->tutorial()->step()) : "";
+    text += "windows:";
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
+        text += fmt::format(" {}{}", MulId(window->id()), CWindowMgr::Instance()->isDisable(*window) ? " (covered)" : "");
+        if (const auto* box = dynamic_cast<const CMessageBox*>(window)) text += fmt::format(" \"{}\"", box->caption());
+    }
+    return text;
 }
 
 }  // namespace
@@ -106,15 +145,39 @@ void Monkey::playFor(int frames) {
     for (const uint64_t end = engine::frameCount() + frames; engine::frameCount() < end;) gesture();
 }
 
+void Monkey::doWhatTheLessonAsks(const CWinTutorial& lesson) {
+    constexpr float SWIPE = 200.0f;
+    const Vec2 away = Vec2(m_dice.between(-1, 1), m_dice.below(2) ? -1 : 1) * SWIPE;
+    const CWinCtrlBase* hint = lesson.find(CWinTutorial::TEXTURE_Stick);
+    if (const CWinCtrlBase* next = lessonNext(&lesson)) {
+        m_game.tap(*next);
+    } else if (const CWinCtrlBase* target = lesson.FocusTarget()) {
+        const CWinCtrlBase* from = lesson.FocusDrag();
+        from ? m_game.drag(Driver::centerOf(*from), Driver::centerOf(*target), 30) : m_game.tap(*target);
+    } else if (const auto* edges = findWindow<CWinTutorialLookAround>()) {
+        const CWinCtrlBase* strip = edges->find(CWinTutorialLookAround::TEXTURE_BlinkingLeft + 10 * m_dice.below(2));
+        if (strip) m_game.drag(Driver::centerOf(*strip), Driver::centerOf(*strip) + Vec2(0, away.y));
+    } else if (hint && !hint->hide() && FiveCC::ToString(hint->partId()).starts_with("step")) {
+        m_game.flick(Driver::MIDDLE, away);
+    } else if (hint && !hint->hide()) {
+        m_game.drag(Driver::MIDDLE, Driver::MIDDLE + away, 6, 2 * Driver::SECOND);
+    } else {
+        // An attack or a lock-on.
+        m_game.hold(Driver::MIDDLE, m_dice.between(1, Driver::SECOND));
+    }
+}
+
 void Monkey::touchSomethingShown() {
     const CWinTutorial* lesson = findWindow<CWinTutorial>();
+    const Controls buttons = topButtons();
     if (CWindowMgr::Instance()->focusObject()) {
         m_game.type("\r");
-    } else if (lesson && lesson->FocusTarget() && m_dice.below(2)) {
-        const Vec2 marked = Driver::centerOf(*lesson->FocusTarget());
-        m_dice.below(2) ? m_game.tap(marked) : m_game.drag(anyControl(), marked, 8, 2);
     } else if (wayOut() && m_dice.below(2)) {
         m_game.tap(*wayOut());
+    } else if (!buttons.empty() && m_dice.below(4)) {
+        m_game.tap(*m_dice.oneOf(buttons));
+    } else if (lesson && m_dice.below(4)) {
+        doWhatTheLessonAsks(*lesson);
     } else {
         m_game.tap(m_dice.below(4) ? anyControl() : Driver::MIDDLE);
     }
@@ -126,7 +189,7 @@ void Monkey::regainControl() {
     const uint64_t deadline = halfTime + 60 * Driver::SECOND;
     while (!heroObeys()) {
         if (engine::frameCount() > deadline || m_game.engine().exitStatus())
-            m_game.giveUp("the hero does not come back");
+            m_game.giveUp("the hero does not come back; " + shown());
         touchSomethingShown();
         // No tap lets go of a block: only a drag to the side does.
         if (engine::frameCount() > halfTime) m_game.drag(Driver::MIDDLE, anyPoint(), 6, Driver::SECOND);

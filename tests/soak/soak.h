@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "engine/assets/bytes.h"
@@ -56,12 +57,20 @@ protected:
         takesScreenshots = false;
     }
 
-    /// The cases of this share, out of all cases of the short or the full run. Each number is the seed of its case, and
-    /// `BRISEL_CASE=n` runs that case alone.
+    /// The cases of this share, out of all cases of the short or the full run. Each number is the seed of its case;
+    /// `BRISEL_CASE=n` runs that case alone and `BRISEL_CASES=from-to` those from one to the other, all in share 0.
     std::vector<int> cases(int shortRun, int fullRun) const {
-        if (const char* only = std::getenv("BRISEL_CASE"))
-            return GetParam() == 0 ? std::vector{std::atoi(only)} : std::vector<int>();
         std::vector<int> numbers;
+        if (const char* only = std::getenv("BRISEL_CASE")) {
+            if (GetParam() == 0) numbers.push_back(std::atoi(only));
+            return numbers;
+        }
+        if (const char* range = std::getenv("BRISEL_CASES")) {
+            const char* dash = std::strchr(range, '-');
+            const int last = dash ? std::atoi(dash + 1) : std::atoi(range);
+            for (int i = std::atoi(range); GetParam() == 0 && i <= last; ++i) numbers.push_back(i);
+            return numbers;
+        }
         for (int i = GetParam(); i < (isFullSoak() ? fullRun : shortRun); i += SOAK_SHARES) numbers.push_back(i);
         return numbers;
     }

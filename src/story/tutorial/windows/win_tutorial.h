@@ -59,6 +59,7 @@ public:
     CWinCtrlBase* FocusTarget() const { return m_tFocus.m_ctrlFocusTarget; }
     /// Null also ends the focus.
     void setFocusTarget(CWinCtrlBase* target);
+    CWinCtrlBase* FocusDrag() const { return m_tFocus.m_ctrlFocusDrag; }
     Vec2 Position() const { return m_tFocus.m_position; }
     /// Takes the place of the target.
     void setFocusPosition(Vec2 position);
