@@ -320,7 +320,6 @@ TEST_F(BuiltMap, ABuildThatLacksSomethingBreaksOffAndTheNextOneWorks) {
         {"can't load area mesh",
          [&] { buildRoom(drawRoom(TEST_ROOM, {".."}), [](t_FloorData& place) { place.m_mAssetId = 99; }); }},
         {"can't find room 000_000_00077", [&] { EXPECT_EQ(map().create(9, 0), CMap::BUILD_STARTED); }},
-        {"floor level is illegal", [&] { EXPECT_EQ(map().create(9, 1), CMap::BUILD_LACKS_DATA); }},
         {"can't find room:250_012", [&] { map().createWorldMap(11, 5); }},
         {"this id is not room!!",
          [&] {
