@@ -51,16 +51,16 @@ std::string BriselUtility::getSpanTime(uint32_t utime) {
     return inWords(span / 24h, WORD_DAYS);
 }
 
-int BriselUtility::clampZenHan(std::string_view str, int maxChar) {
-    // The first byte of the UTF-8 form of character 256.
-    constexpr unsigned char FIRST_WIDE = 0xC4;
-    int characters = 0;
+int BriselUtility::clampZenHan(std::u16string_view str, int maxChar) {
+    constexpr char16_t FIRST_WIDE = 256;
+    const auto isFirstHalf = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    if (maxChar / 2 >= std::ssize(str)) return -1;
     int width = 0;
-    for (const unsigned char byte : str) {
-        if ((byte & 0xC0) == 0x80) continue;
-        width += byte >= FIRST_WIDE ? 2 : 1;
-        if (width > maxChar) return characters;
-        ++characters;
+    for (size_t i = 0; i < str.size(); ++i) {
+        width += str[i] >= FIRST_WIDE ? 2 : 1;
+        if (width <= maxChar) continue;
+        // A cut between the two halves of a character beyond the basic plane would leave half a character behind.
+        return static_cast<int>(i > 0 && isFirstHalf(str[i - 1]) ? i - 1 : i);
     }
     return -1;
 }

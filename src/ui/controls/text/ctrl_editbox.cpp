@@ -76,7 +76,7 @@ std::u16string CWinCtrlEditbox::setInputText(std::u16string inputText, int& inse
     CWindowMgr& manager = *CWindowMgr::Instance();
     const auto isLineEnd = [](char16_t c) { return c == u'\n' || c == u'\r'; };
     const bool endsEntry = !isMultiline() && std::erase_if(inputText, isLineEnd) > 0;
-    const int cut = m_maxChar > 0 ? BriselUtility::clampZenHan(engine::toUtf8(inputText), m_maxChar) : -1;
+    const int cut = m_maxChar > 0 ? BriselUtility::clampZenHan(inputText, m_maxChar) : -1;
     if (cut >= 0 && cut < std::ssize(inputText)) inputText.resize(static_cast<size_t>(cut));
 
     const int length = static_cast<int>(inputText.size());
