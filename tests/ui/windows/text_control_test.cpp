@@ -70,5 +70,17 @@ TEST_F(TextControlTest, ALengthLimitedBoxCutsOnlyWholeCharacters) {
     m_log.take("character code is illegal");
 }
 
+TEST_F(TextControlTest, AOneLineBoxKeepsNoLineBreakAndSendsTheTextItEnds) {
+    for (const bool commitsOnLostFocus : {false, true}) {
+        CWinCtrlEditbox& box = focusedBox(0);
+        box.m_bCommitOnLostFocus = commitsOnLostFocus;
+        enter(box, u"ab\ncd\r\nef");
+        EXPECT_EQ(box.caption(), "abcdef");
+        EXPECT_FALSE(m_manager->focusObject());
+        EXPECT_THAT(m_window->entries, ElementsAre("abcdef")) << commitsOnLostFocus;
+        m_manager->removeWindow(1);
+    }
+}
+
 }  // namespace
 }  // namespace brisel::test
