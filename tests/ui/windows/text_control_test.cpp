@@ -82,5 +82,15 @@ TEST_F(TextControlTest, AOneLineBoxKeepsNoLineBreakAndSendsTheTextItEnds) {
     }
 }
 
+TEST_F(TextControlTest, TheCaretOfAMaskedBoxNeverSplitsACharacter) {
+    CWinCtrlEditbox& box = focusedBox(0, e_WinCtrlStyle::EDIT_BLIND);
+    box.setCaption("a\U0001F600");
+    step();
+    tap({BOX_SIZE.x - 10, BOX_SIZE.y * 0.5f});
+    engine::input::type("b");
+    step();
+    EXPECT_EQ(box.caption(), "a\U0001F600b");
+}
+
 }  // namespace
 }  // namespace brisel::test
