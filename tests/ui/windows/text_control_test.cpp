@@ -92,5 +92,18 @@ TEST_F(TextControlTest, TheCaretOfAMaskedBoxNeverSplitsACharacter) {
     EXPECT_EQ(box.caption(), "a\U0001F600b");
 }
 
+TEST_F(TextControlTest, ARichTextTakesItsStyleFromItsCodesAlone) {
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::RICHTEXT, 2, {}, {})
+        .ctrl(e_WinCtrlKind::RICHTEXT, 3, {}, {}, e_WinCtrlStyle::TEXT_SHADOW);
+    layout.ctrl(e_WinCtrlKind::RICHTEXT, 4, {}, {});
+    const EntryWindow& window = openWindow(layout);
+    for (const auto& [id, caption] : {std::pair(2u, "ABC"), {3u, "ABC"}, {4u, "\\sABC"}})
+        window.find(id)->setCaption(caption);
+    step();
+    EXPECT_EQ(window.find(3)->width(), window.find(2)->width());
+    EXPECT_GT(window.find(4)->width(), window.find(2)->width());
+}
+
 }  // namespace
 }  // namespace brisel::test
