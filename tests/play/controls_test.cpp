@@ -90,6 +90,15 @@ TEST_F(Play, Controls) {
     EXPECT_TRUE(log.contains("onClickEnter EDITBOX"));
     EXPECT_FALSE(CWindowMgr::Instance()->focusObject());
 
+    // A text box whose frame cannot be found keeps the inset of the frame it had.
+    CWinCtrlBase& textbox = *controls.find(CWinTest::TEXTBOX_Test);
+    const Vec2 inset = textbox.captionOffset();
+    EXPECT_NE(inset, Vec2());
+    textbox.setPartId(FiveCC("nopar"));
+    step();
+    EXPECT_EQ(textbox.captionOffset(), inset);
+    EXPECT_EQ(log.take("can't find part id:nopar"), 1u);
+
     tap<CWinTest>(WinSystemCtrl::CLOSEBUTTON);
     EXPECT_TRUE(controls.isClose());
 }
