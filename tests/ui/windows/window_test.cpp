@@ -233,6 +233,14 @@ TEST_F(WindowTest, AControlPressedInAClosingWindowIsNotDraggedOff) {
     EXPECT_THAT(source.events, IsEmpty());
 }
 
+TEST_F(WindowTest, AControlTappedBeforeItsWindowClosesIsNotDropped) {
+    SpyWindow& source = open(withButton(1, e_WinStyle::NONE, {0, 0}, e_WinCtrlStyle::DRAG));
+    tap({50, 50});
+    EXPECT_FALSE(m_manager->dragCtrl());
+    source.close();
+    EXPECT_THAT(source.events, ElementsAre("click 10"));
+}
+
 TEST(WindowKeyboard, FindsWhereAnOnScreenKeyboardTyped) {
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abXc"), 3);
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abcd"), 4);
