@@ -78,11 +78,13 @@ std::u16string CWinCtrlEditbox::setInputText(std::u16string inputText, int& inse
     // Every line end goes, not just the first of each kind: a one-line box keeps none of a pasted text's line breaks.
     const bool endsEntry = !isMultiline() && std::erase_if(inputText, isLineEnd) > 0;
     const int cut = m_maxChar > 0 ? BriselUtility::clampZenHan(inputText, m_maxChar) : -1;
-    if (cut >= 0 && cut < std::ssize(inputText)) inputText.resize(static_cast<size_t>(cut));
-
-    const int length = static_cast<int>(inputText.size());
-    m_insert = insertPt = std::clamp(insertPt, 0, length);
-    m_selection = selectionPt = std::min(selectionPt, length);
+    if (cut >= 0) {
+        inputText.resize(static_cast<size_t>(cut));
+        insertPt = std::clamp(insertPt, 0, cut);
+        if (selectionPt >= 0) selectionPt = std::min(selectionPt, cut);
+    }
+    m_insert = insertPt;
+    m_selection = selectionPt;
     m_caption = engine::toUtf8(inputText);
     resetCaption();
     m_bAdjustCursor = true;
