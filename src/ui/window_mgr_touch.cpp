@@ -22,8 +22,6 @@ std::optional<CCollision> CWindowMgr::procCollision() {
 void CWindowMgr::endTouch() {
     m_winLastHit.reset();
     m_cStick = nullptr;
-    // What a lifted finger had pressed is dragged no more: closing its window must not report it dropped.
-    if (!isDragging()) clearDragInfo();
 }
 
 /// The control that a touch began on keeps it wherever the finger goes; only a drop looks for another.

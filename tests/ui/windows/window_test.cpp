@@ -233,12 +233,17 @@ TEST_F(WindowTest, AControlPressedInAClosingWindowIsNotDraggedOff) {
     EXPECT_THAT(source.events, IsEmpty());
 }
 
-TEST_F(WindowTest, AControlTappedBeforeItsWindowClosesIsNotDropped) {
-    SpyWindow& source = open(withButton(1, e_WinStyle::NONE, {0, 0}, e_WinCtrlStyle::DRAG));
+TEST_F(WindowTest, ATappedControlStaysReadyToDragUntilTheNextPress) {
+    SpyWindow& source = open(withButton(1, e_WinStyle::NONE, {0, 0}, e_WinCtrlStyle::DRAG)
+                                 .ctrl(e_WinCtrlKind::BUTTON, 11, {200, 0}, {100, 100}));
     tap({50, 50});
+    EXPECT_TRUE(m_manager->dragCtrl());
+    tap({250, 50});
     EXPECT_FALSE(m_manager->dragCtrl());
+
+    tap({50, 50});
     source.close();
-    EXPECT_THAT(source.events, ElementsAre("click 10"));
+    EXPECT_THAT(source.events, ElementsAre("click 10", "click 11", "click 10", "ground 10"));
 }
 
 TEST(WindowKeyboard, FindsWhereAnOnScreenKeyboardTyped) {
