@@ -246,6 +246,21 @@ TEST_F(WindowTest, ATappedControlStaysReadyToDragUntilTheNextPress) {
     EXPECT_THAT(source.events, ElementsAre("click 10", "click 11", "click 10", "ground 10"));
 }
 
+TEST_F(WindowTest, ClosingEveryWindowLeavesThoseFadingOutToTheirFade) {
+    for (const bool bySceneChange : {false, true}) {
+        SpyWindow& window = open(withButton(1, e_WinStyle::NONE, {0, 0}));
+        window.close();
+        step();
+        if (bySceneChange) {
+            m_manager->release();
+        } else {
+            m_manager->closeWindow(e_Layer::Window);
+        }
+        step(FADE_FRAMES);
+        EXPECT_FALSE(m_manager->topWindow()) << bySceneChange;
+    }
+}
+
 TEST(WindowKeyboard, FindsWhereAnOnScreenKeyboardTyped) {
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abXc"), 3);
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abcd"), 4);
