@@ -142,6 +142,7 @@ void CWindowMgr::closeWindow(uint32_t eLayer) {
 }
 
 void CWindowMgr::closeEach(const std::vector<CWindowBase*>& aWindow) {
+    // A window already fading out is left to its fade: closing it again would only warn that it is closed.
     for (CWindowBase* window : aWindow) {
         if (!window->isExpired() && !window->isClose()) window->close(0);
     }

@@ -80,6 +80,8 @@ public:
     void bringToTop(CWindowBase& cWindow);
     /// A window of a priority class covers it.
     bool isDisable(const CWindowBase& cWindow) const;
+    /// A window joins the stack only through `create`; handing one over changes nothing.
+    bool addWindow(CWindowBase*) { return true; }
     /// The open and the closing windows, top first.
     std::vector<CWindowBase*> windows() const;
     bool isInStack(const CWindowBase& cWindow) const;

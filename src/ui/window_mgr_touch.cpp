@@ -22,7 +22,6 @@ std::optional<CCollision> CWindowMgr::procCollision() {
 void CWindowMgr::endTouch() {
     m_winLastHit.reset();
     m_cStick = nullptr;
-    if (!isDragging()) clearDragInfo();
 }
 
 /// The control that a touch began on keeps it wherever the finger goes; only a drop looks for another.

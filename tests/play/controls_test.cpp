@@ -92,6 +92,20 @@ TEST_F(Play, Controls) {
     EXPECT_TRUE(log.contains("onClickEnter EDITBOX"));
     EXPECT_FALSE(CWindowMgr::Instance()->focusObject());
 
+    // A text box that loses its frame keeps the inset of the frame it had; a frame of one piece, such as the stand-in
+    // for a part that cannot be found, puts the text at its corner.
+    CWinCtrlBase& textbox = *controls.find(CWinTest::TEXTBOX_Test);
+    const Vec2 inset = textbox.captionOffset();
+    EXPECT_NE(inset, textbox.CWinCtrlBase::captionOffset());
+    textbox.setPartId(0);
+    controls.resetParts();
+    step();
+    EXPECT_EQ(textbox.captionOffset(), inset);
+    textbox.setPartId(FiveCC("nopar"));
+    step();
+    EXPECT_EQ(textbox.captionOffset(), textbox.CWinCtrlBase::captionOffset());
+    EXPECT_EQ(log.take("can't find part id:nopar"), 1u);
+
     tap<CWinTest>(WinSystemCtrl::CLOSEBUTTON);
     EXPECT_TRUE(controls.isClose());
 }

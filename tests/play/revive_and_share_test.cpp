@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "combat/skill_data.h"
@@ -158,6 +160,15 @@ TEST_F(Play, Share) {
         EXPECT_EQ(hero().sleep(), isPaused);
         EXPECT_EQ(CMap::Instance()->getArea()->block(), isPaused);
     }
+
+    // A picture that cannot be written ends the share without a sheet or a box, and leaves the button working.
+    std::filesystem::remove(dataFolder / "image.png");
+    std::filesystem::create_directories(dataFolder / "image.png/in the way");
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    runUntil([] { return !CMainSystem::Instance()->share()->isShare(); }, 5 * SECOND);
+    EXPECT_FALSE(findWindow<CMessageBox>());
+    EXPECT_EQ(sheet->picture, "");
+    EXPECT_EQ(log.take("can't write the screenshot"), 1u);
 }
 
 TEST_F(Play, ShareHoldsAnEventSceneWithoutAHero) {

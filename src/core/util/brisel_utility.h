@@ -118,8 +118,8 @@ public:
 
     // Text.
 
-    /// How many characters fit into `maxChar` when those from code 256 on count double; -1 when all do.
-    static int clampZenHan(std::string_view str, int maxChar);
+    /// How many UTF-16 units fit into `maxChar` when those from code 256 on count double; -1 when all do.
+    static int clampZenHan(std::u16string_view str, int maxChar);
     static bool isValidSQL(std::string_view str);
     static bool isInvalidSQL(std::string_view str) { return !isValidSQL(str); }
     static std::string stripslashes(std::string_view str);

@@ -9,7 +9,12 @@
 namespace brisel {
 namespace {
 
-const CMessageDataSheet* s_cMessageDataSheet = nullptr;
+const CMessageDataSheet* m_cMessageDataSheet = nullptr;
+
+constexpr std::chrono::sys_seconds UNIX_EPOCH{};
+/// An identifier written in a name ends before the first of these.
+constexpr std::string_view chSeps = " (";
+constexpr std::string_view m_aSqlInjection[] = {"-", ";", ":", "'", "\"", "%", "=", "(", ")", "\\", "\u00A5"};
 
 constexpr MulId WORD_MINUTES{0, 0, 60};
 constexpr MulId WORD_HOURS{0, 0, 70};
@@ -18,11 +23,11 @@ constexpr MulId WORD_DAYS{0, 0, 80};
 }  // namespace
 
 void BriselUtility::initalize() {
-    if (auto* sheets = CMessageDataSheetMgr::Instance()) s_cMessageDataSheet = sheets->find(FiveCC("WNDW"));
+    if (auto* sheets = CMessageDataSheetMgr::Instance()) m_cMessageDataSheet = sheets->find(FiveCC("WNDW"));
 }
 
 void BriselUtility::release() {
-    s_cMessageDataSheet = nullptr;
+    m_cMessageDataSheet = nullptr;
 }
 
 int64_t BriselUtility::getUnixTime() {
@@ -30,11 +35,11 @@ int64_t BriselUtility::getUnixTime() {
 }
 
 int64_t BriselUtility::getUnixTime(std::chrono::system_clock::time_point targetTime) {
-    return std::chrono::duration_cast<std::chrono::seconds>(targetTime.time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(targetTime - UNIX_EPOCH).count();
 }
 
 std::chrono::sys_seconds BriselUtility::getDateTime(int64_t unixtime) {
-    return std::chrono::sys_seconds(std::chrono::seconds(unixtime));
+    return UNIX_EPOCH + std::chrono::seconds(unixtime);
 }
 
 std::chrono::seconds BriselUtility::getPastTimeSpan(uint32_t utime) {
@@ -43,30 +48,30 @@ std::chrono::seconds BriselUtility::getPastTimeSpan(uint32_t utime) {
 
 std::string BriselUtility::getSpanTime(uint32_t utime) {
     using namespace std::chrono;
-    if (!s_cMessageDataSheet) return "";
+    if (!m_cMessageDataSheet) return "";
     const auto span = getPastTimeSpan(utime);
-    const auto inWords = [](int64_t number, MulId unit) { return fmt::format("{} {}", number, s_cMessageDataSheet->text(unit)); };
+    const auto inWords = [](int64_t number, MulId unit) { return fmt::format("{} {}", number, m_cMessageDataSheet->text(unit)); };
     if (span < 1h) return inWords(span / 1min, WORD_MINUTES);
     if (span < 60h) return inWords(span / 1h, WORD_HOURS);
     return inWords(span / 24h, WORD_DAYS);
 }
 
-int BriselUtility::clampZenHan(std::string_view str, int maxChar) {
-    // The first byte of the UTF-8 form of character 256.
-    constexpr unsigned char FIRST_WIDE = 0xC4;
-    int characters = 0;
+int BriselUtility::clampZenHan(std::u16string_view str, int maxChar) {
+    constexpr char16_t FIRST_WIDE = 256;
+    const auto isFirstHalf = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    if (maxChar / 2 >= std::ssize(str)) return -1;
     int width = 0;
-    for (const unsigned char byte : str) {
-        if ((byte & 0xC0) == 0x80) continue;
-        width += byte >= FIRST_WIDE ? 2 : 1;
-        if (width > maxChar) return characters;
-        ++characters;
+    for (size_t i = 0; i < str.size(); ++i) {
+        width += str[i] >= FIRST_WIDE ? 2 : 1;
+        if (width <= maxChar) continue;
+        // A cut between the two halves of a character beyond the basic plane would leave half a character behind.
+        return static_cast<int>(i > 0 && isFirstHalf(str[i - 1]) ? i - 1 : i);
     }
     return -1;
 }
 
 bool BriselUtility::isValidSQL(std::string_view str) {
-    return str.find_first_of("-;:'\"%=()\\") == str.npos && str.find("\u00A5") == str.npos;
+    return std::ranges::none_of(m_aSqlInjection, [str](std::string_view c) { return str.find(c) != str.npos; });
 }
 
 std::string BriselUtility::stripslashes(std::string_view str) {
@@ -89,7 +94,7 @@ std::string BriselUtility::escapestring(std::string_view str) {
 }
 
 uint32_t BriselUtility::ConvertId(std::string_view sId) {
-    sId = sId.substr(0, sId.find_first_of(" ("));
+    sId = sId.substr(0, sId.find_first_of(chSeps));
     // `Normalize` reads both spellings that `isMulId` accepts, with dots as with underscores.
     if (MulId::isMulId(sId)) return MulId::Normalize(sId);
     return FiveCC::isFiveCC(sId) ? FiveCC::Id(sId) : 0;

@@ -93,6 +93,7 @@ private:
         case u'T': return getTexture() || refuse("\\t :texture");
         case u'w': return getOpenWindow() || refuse("\\w :window");
         case u'\\':
+            // A picture draws no glyphs, so a backslash right after one starts a text of its own rather than vanish.
             if (!m_run || m_run->isPicture()) openString();
             addChar(code, start);
             break;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -19,9 +20,21 @@ namespace {
 using Utility = SmallContent;
 
 TEST_F(Utility, Texts) {
-    EXPECT_EQ(BriselUtility::clampZenHan("abcd\u00E9f", 4), 4);
-    EXPECT_EQ(BriselUtility::clampZenHan("\u00FF\u00FF\u0100", 3), 2);
-    EXPECT_EQ(BriselUtility::clampZenHan("\u3042\u3042\u3042", 6), -1);
+    // Characters beyond the basic plane are two units of two each, and are kept or cut whole.
+    const std::tuple<std::u16string, int, int> CUTS[] = {
+        {u"abcd\u00E9f", 4, 4},
+        {u"\u00FF\u00FF\u0100", 3, 2},
+        {u"\u3042\u3042\u3042", 6, -1},
+        {u"\u3042\u3042\u3042\u3042\u3042", 8, 4},
+        {u"abcdefghij", 8, 8},
+        {u"abcd", 8, -1},
+        {u"\U0001F600\U0001F600\U0001F600abc", 8, 4},
+        {u"abcde\U0001F600", 8, 5},
+        {u"abcd\U0001F600", 8, -1},
+    };
+    for (const auto& [text, maxChar, cut] : CUTS) {
+        EXPECT_EQ(BriselUtility::clampZenHan(text, maxChar), cut) << engine::toUtf8(text) << " in " << maxChar;
+    }
 
     EXPECT_EQ(BriselUtility::ConvertId("052_000_00020 (1)"), MulId(52, 0, 20));
     EXPECT_EQ(BriselUtility::ConvertId("52.0.20"), MulId(52, 0, 20));

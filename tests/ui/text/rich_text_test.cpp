@@ -16,7 +16,7 @@ protected:
         return layOutRichText(text, {nullptr, {{&m_font, {}}, WinColor::pink}, glyphsPerLine * 11.0f, breaking, findFont});
     }
 
-    /// A picture reads as "#".
+    /// A picture reads as "#", and draws no glyphs.
     static Lines spell(const std::optional<std::vector<CRichTextLine>>& lines) {
         Lines spelled;
         for (const CRichTextLine& line : lines.value()) {
@@ -24,7 +24,10 @@ protected:
             for (const auto& run : line.runs()) {
                 Vec3 offset;
                 WinColor color;
-                if (run->isPicture()) units += u'#';
+                if (run->isPicture()) {
+                    units += u'#';
+                    continue;
+                }
                 for (int i = 0; i < run->Length(); ++i) units += run->getSpriteChar(offset, i, color)->id;
             }
             spelled.push_back(engine::toUtf8(units));
@@ -45,6 +48,7 @@ TEST_F(RichText, BreaksEnglishAfterSpaces) {
         {"abc de\\\\fgh", {"abc ", "de\\fgh"}},
         {"abcde\\t[100_000_00001,coin,40,40]f", {"abcde", "#f"}},
         {"\\t[100_000_00001,coin,400,40]f", {"#", "f"}},
+        {"\\t[100_000_00001,coin,40,40]\\\\", {"#\\"}},
         {"\\w[001_000_00000,a long link is whole]", {"a long link is whole"}},
         {"", {}},
         {"end\\", {"end"}},

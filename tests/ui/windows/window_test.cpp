@@ -233,6 +233,34 @@ TEST_F(WindowTest, AControlPressedInAClosingWindowIsNotDraggedOff) {
     EXPECT_THAT(source.events, IsEmpty());
 }
 
+TEST_F(WindowTest, ATappedControlStaysReadyToDragUntilTheNextPress) {
+    SpyWindow& source = open(withButton(1, e_WinStyle::NONE, {0, 0}, e_WinCtrlStyle::DRAG)
+                                 .ctrl(e_WinCtrlKind::BUTTON, 11, {200, 0}, {100, 100}));
+    tap({50, 50});
+    EXPECT_TRUE(m_manager->dragCtrl());
+    tap({250, 50});
+    EXPECT_FALSE(m_manager->dragCtrl());
+
+    tap({50, 50});
+    source.close();
+    EXPECT_THAT(source.events, ElementsAre("click 10", "click 11", "click 10", "ground 10"));
+}
+
+TEST_F(WindowTest, ClosingEveryWindowLeavesThoseFadingOutToTheirFade) {
+    for (const bool bySceneChange : {false, true}) {
+        SpyWindow& window = open(withButton(1, e_WinStyle::NONE, {0, 0}));
+        window.close();
+        step();
+        if (bySceneChange) {
+            m_manager->release();
+        } else {
+            m_manager->closeWindow(e_Layer::Window);
+        }
+        step(FADE_FRAMES);
+        EXPECT_FALSE(m_manager->topWindow()) << bySceneChange;
+    }
+}
+
 TEST(WindowKeyboard, FindsWhereAnOnScreenKeyboardTyped) {
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abXc"), 3);
     EXPECT_EQ(CWindowMgr::findInsertionPoint(u"abc", u"abcd"), 4);

@@ -75,17 +75,21 @@ std::u16string CWinCtrlEditbox::getInputText(t_KeyboardInfo& info) const {
 std::u16string CWinCtrlEditbox::setInputText(std::u16string inputText, int& insertPt, int& selectionPt) {
     CWindowMgr& manager = *CWindowMgr::Instance();
     const auto isLineEnd = [](char16_t c) { return c == u'\n' || c == u'\r'; };
+    // Every line end goes, not just the first of each kind: a one-line box keeps none of a pasted text's line breaks.
     const bool endsEntry = !isMultiline() && std::erase_if(inputText, isLineEnd) > 0;
-    const int cut = m_maxChar > 0 ? BriselUtility::clampZenHan(engine::toUtf8(inputText), m_maxChar) : -1;
-    if (cut >= 0 && cut < std::ssize(inputText)) inputText.resize(static_cast<size_t>(cut));
-
-    const int length = static_cast<int>(inputText.size());
-    m_insert = insertPt = std::clamp(insertPt, 0, length);
-    m_selection = selectionPt = std::min(selectionPt, length);
+    const int cut = m_maxChar > 0 ? BriselUtility::clampZenHan(inputText, m_maxChar) : -1;
+    if (cut >= 0) {
+        inputText.resize(static_cast<size_t>(cut));
+        insertPt = std::clamp(insertPt, 0, cut);
+        if (selectionPt >= 0) selectionPt = std::min(selectionPt, cut);
+    }
+    m_insert = insertPt;
+    m_selection = selectionPt;
     m_caption = engine::toUtf8(inputText);
     resetCaption();
     m_bAdjustCursor = true;
 
+    // Only now that the caption holds the new text: a commit on the lost focus would otherwise send the old one.
     if (endsEntry) manager.setFocusObject(nullptr);
     if (!manager.focusObject() && !m_bCommitOnLostFocus) commit();
     return Content();

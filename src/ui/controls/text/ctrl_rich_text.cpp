@@ -6,7 +6,6 @@ namespace brisel {
 namespace {
 
 bool layOutRichText(CRichText& text, const CWinCtrlBase& ctrl) {
-    text.setStyle(ctrl.textStyle());
     return text.setText(ctrl.caption(), ctrl.captionColor(), ctrl.lineFeedWidth(), ctrl.lineSpace());
 }
 

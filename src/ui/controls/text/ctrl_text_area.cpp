@@ -41,7 +41,8 @@ void CWinCtrlTextArea::fitTextArea() {
     switch (frame ? frame->patch() : e_Patch::None) {
     case e_Patch::None:
         m_contentsSize.set(size());
-        m_textOffset = {};
+        // Without a frame a plain text box keeps the inset of the frame it last had; a frame of one piece has none.
+        if (frame || kind() == e_WinCtrlKind::RICHTEXTBOX) m_textOffset = {};
         break;
     case e_Patch::H3:
         m_contentsSize.set(pieceSize(*frame, MIDDLE_OF_THREE).x, frame->height());

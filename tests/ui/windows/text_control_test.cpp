@@ -1,0 +1,109 @@
+#include "engine/platform/text.h"
+#include "ui/controls/text/ctrl_editbox.h"
+#include "ui/text/sprite_font_mgr.h"
+#include "ui/text/text_fixture.h"
+#include "ui/windows/window_fixture.h"
+
+namespace brisel::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t BOX = 2;
+constexpr Vec2 BOX_SIZE = {300, 80};
+
+/// Notes the text of every entry it is sent.
+class EntryWindow : public SpyWindow {
+public:
+    void onClickEnter(CWinCtrlBase& ctrl) override { entries.push_back(ctrl.caption()); }
+
+    std::vector<std::string> entries;
+};
+
+/// Text controls in the block font of the text tests.
+class TextControlTest : public WindowTest {
+protected:
+    TextControlTest() {
+        Node::create("fonts").addComponent<CSpriteFontMgr>().add(blockFontRecord(), blockFontTexture());
+    }
+
+    EntryWindow& openWindow(const LayoutBuilder& layout) {
+        auto* window = m_manager->create<EntryWindow>(layout.build(), nullptr);
+        step(FADE_FRAMES);
+        return *window;
+    }
+    /// A one-line box that takes at most `maxChar`, with the focus.
+    CWinCtrlEditbox& focusedBox(int maxChar, e_WinCtrlStyle style = e_WinCtrlStyle::NONE) {
+        LayoutBuilder layout(1);
+        layout.ctrl(e_WinCtrlKind::EDITBOX, BOX, {}, BOX_SIZE, style).chunk("EDIT", maxChar, 1);
+        m_window = &openWindow(layout);
+        auto& box = *m_window->find<CWinCtrlEditbox>(BOX);
+        // Without a frame, whose picture would need a texture, the text area is set by hand.
+        box.setContentsSize(BOX_SIZE);
+        tap(BOX_SIZE * 0.5f);
+        return box;
+    }
+    /// Hands a text over as an on-screen keyboard does, with the caret at its end.
+    static void enter(CWinCtrlEditbox& box, std::u16string text) {
+        int insert = static_cast<int>(text.size());
+        int selection = -1;
+        box.setInputText(std::move(text), insert, selection);
+    }
+
+    EntryWindow* m_window = nullptr;
+};
+
+TEST_F(TextControlTest, ALengthLimitedBoxCutsOnlyWholeCharacters) {
+    const std::pair<std::u16string, std::u16string> CASES[] = {
+        {u"\U0001F600\U0001F600\U0001F600abc", u"\U0001F600\U0001F600"},
+        {u"abcde\U0001F600", u"abcde"},
+        {u"abcd\U0001F600", u"abcd\U0001F600"},
+        {u"\u3042\u3042\u3042\u3042\u3042", u"\u3042\u3042\u3042\u3042"},
+    };
+    CWinCtrlEditbox& box = focusedBox(8);
+    for (const auto& [typed, kept] : CASES) {
+        enter(box, typed);
+        EXPECT_EQ(box.Content(), kept) << engine::toUtf8(typed);
+        step();
+    }
+    EXPECT_THAT(m_window->entries, testing::IsEmpty());
+    m_log.take("character code is illegal");
+}
+
+TEST_F(TextControlTest, AOneLineBoxKeepsNoLineBreakAndSendsTheTextItEnds) {
+    for (const bool commitsOnLostFocus : {false, true}) {
+        CWinCtrlEditbox& box = focusedBox(0);
+        box.m_bCommitOnLostFocus = commitsOnLostFocus;
+        enter(box, u"ab\ncd\r\nef");
+        EXPECT_EQ(box.caption(), "abcdef");
+        EXPECT_FALSE(m_manager->focusObject());
+        EXPECT_THAT(m_window->entries, ElementsAre("abcdef")) << commitsOnLostFocus;
+        m_manager->removeWindow(1);
+    }
+}
+
+TEST_F(TextControlTest, TheCaretOfAMaskedBoxNeverSplitsACharacter) {
+    CWinCtrlEditbox& box = focusedBox(0, e_WinCtrlStyle::EDIT_BLIND);
+    box.setCaption("a\U0001F600");
+    step();
+    tap({BOX_SIZE.x - 10, BOX_SIZE.y * 0.5f});
+    engine::input::type("b");
+    step();
+    EXPECT_EQ(box.caption(), "a\U0001F600b");
+}
+
+TEST_F(TextControlTest, ARichTextTakesItsStyleFromItsCodesAlone) {
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::RICHTEXT, 2, {}, {})
+        .ctrl(e_WinCtrlKind::RICHTEXT, 3, {}, {}, e_WinCtrlStyle::TEXT_SHADOW);
+    layout.ctrl(e_WinCtrlKind::RICHTEXT, 4, {}, {});
+    const EntryWindow& window = openWindow(layout);
+    for (const auto& [id, caption] : {std::pair(2u, "ABC"), {3u, "ABC"}, {4u, "\\sABC"}})
+        window.find(id)->setCaption(caption);
+    step();
+    EXPECT_EQ(window.find(3)->width(), window.find(2)->width());
+    EXPECT_GT(window.find(4)->width(), window.find(2)->width());
+}
+
+}  // namespace
+}  // namespace brisel::test
