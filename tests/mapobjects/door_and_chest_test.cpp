@@ -171,6 +171,24 @@ TEST_F(Objects, AnEmptyRewardIsRefusedWithABoxThatOnlyItsButtonCloses) {
     EXPECT_FALSE(hero().blockInput() || holds(F1));
 }
 
+TEST_F(Objects, AnEmptyRewardRefusesAgainOnlyAStepOfTheHerosOwn) {
+    make<CRewardTreasure>("rwbx0", {0, 255 << 8, 0, F1});
+    walkToward(spot(), [] { return hero().blockInput(); });
+    window<CMessageBox>();
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    // Against the chest, and even pushed into it, the hero is not held by the same refusal again.
+    const Vec3 push = engine::normalized(engine::flattened(spot() - hero().position())) * 0.05f;
+    EXPECT_FALSE(reaches(
+        [&] {
+            if (!hero().blockInput()) hero().push(push);
+            return hero().blockInput();
+        },
+        2 * SECOND));
+
+    walkToward(spot(), [] { return hero().blockInput(); });
+    EXPECT_THAT(readMessage(), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     const auto drop = [](const Vec3& place) {
         CPopDisp::Instance()->createDropItem(CItemDataOne::create(own().itembox().dcItemData().front()->isdo(), 2),

@@ -92,7 +92,14 @@ TEST_F(Objects, TheFirstGateExplainsItselfAndALostDestinationGivesControlBack) {
     runUntil([] { return !hero().blockInput(); });
     EXPECT_NE(tintOf(gate), asleep);
 
+    // Once let go, the hero opens the gate again only by a step of its own.
     touch(gate);
+    EXPECT_EQ(gate.state(), CWarpGate::e_Gate::None);
+    const auto stepInto = [&] {
+        ASSERT_TRUE(runAlong(engine::VEC3_FORWARD, SECOND, [] { return hero().isMove(); }));
+        touch(gate);
+    };
+    stepInto();
     EXPECT_EQ(gate.state(), CWarpGate::e_Gate::WarpSelect);
     gate.setWarp(t_Room::GRID_TYPE_WARP_GATE, 199);
     EXPECT_EQ(log.take("can't find floor data:"), 1u);
@@ -101,7 +108,7 @@ TEST_F(Objects, TheFirstGateExplainsItselfAndALostDestinationGivesControlBack) {
     runUntil([] { return !hero().blockInput(); }, 2 * SECOND);
 
     // A gate that asked for the map more than once would fail this by the errors in the log.
-    touch(gate);
+    stepInto();
     gate.setWarp(t_Room::GRID_TYPE_WARP_GATE, 180);
     EXPECT_TRUE(gate.warp());
     runUntil([] { return CMap::Instance()->id() == MulId(250, 5, 3) && isInField(); }, 6 * SECOND);

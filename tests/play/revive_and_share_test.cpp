@@ -2,6 +2,7 @@
 
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "characters/town/npc_town.h"
 #include "combat/skill_data.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
@@ -110,6 +111,33 @@ TEST_F(Play, WarpGates) {
     enterGate(*this);
     tap<CWinWarpGate>(CWinWarpGate::BUTTON_OK);
     runUntil([] { return !hero().blockInput() && !CMap::Instance()->getArea()->block(); });
+}
+
+TEST_F(Play, APushIntoAGateOpensItNoMore) {
+    constexpr MulId HEALER{10, 0, 5};
+    newGame();
+    enterGate(*this);
+    const CWarpGate* gate = nullptr;
+    for (const CWarpGate* each : BriselUtility::getGameComponents<CWarpGate>()) {
+        if (each->state() != CWarpGate::e_Gate::None) gate = each;
+    }
+    ASSERT_TRUE(gate);
+    tap<CWinWarpGateMB>(CWinWarpGateMB::BUTTON_OK);
+    runUntil([&] { return gate->state() == CWarpGate::e_Gate::None; });
+
+    // Someone who cannot be pushed stands in the hero, who is pushed out of them into the gate.
+    auto& person = dynamic_cast<CNpcTown&>(*npc(HEALER));
+    person.setRect(0, 0);
+    person.stop(false);
+    const Vec3 behind =
+        hero().position() + engine::normalized(engine::flattened(hero().position() - gate->node().position())) * 0.3f;
+    person.setForcePosition(behind.x, behind.z);
+    EXPECT_FALSE(reaches([&] { return gate->state() != CWarpGate::e_Gate::None; }, 3 * SECOND));
+    EXPECT_FALSE(hero().blockInput());
+
+    // A step of the player's own still opens it.
+    enterGate(*this);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::HasSubstr("No other gate"));
 }
 
 TEST_F(Play, NameEntry) {

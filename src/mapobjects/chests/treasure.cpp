@@ -94,6 +94,10 @@ void CTreasure::touch(CChar& chr) {
         chr.setEnterResult(e_EnterResult::Sliding);
     } else if (isOpening() || !player || player->blockInput()) {
         chr.setEnterResult(e_EnterResult::Through);
+    } else if (m_isOwnStepDue && !player->isMove()) {
+        // A player still against the chest when its refusal is answered, or pushed into it, would be refused again
+        // at once, and again: after a refusal only the player's own step tries the chest.
+        chr.setEnterResult(e_EnterResult::Stop);
     } else if (const e_TreasureError eError = check(); eError != e_TreasureError::None) {
         error(*player, eError);
         chr.setEnterResult(e_EnterResult::Stop);
@@ -104,6 +108,7 @@ void CTreasure::touch(CChar& chr) {
 }
 
 void CTreasure::error(CPlayer& player, e_TreasureError eError) {
+    m_isOwnStepDue = true;
     m_look.setPlayer(player);
     m_look.hold();
     const std::string text = CMessage::system->text(MulId::Id(2, 0, static_cast<uint32_t>(eError)));

@@ -70,6 +70,8 @@ private:
     uint32_t m_mMesh = 0;
     uint32_t m_mMessage = 0;  ///< of the reward sheet; 0 for the treasure's own text
     bool m_oldAppear = false;
+    /// Set when the chest has refused the player: a touch that the player has not made itself does not try it again.
+    bool m_isOwnStepDue = false;
     e_Treasure m_eTreasure = e_Treasure::None;
     std::vector<Ref<Component>> m_aComponent;
 

@@ -43,10 +43,13 @@ void CWarpGate::enter(IObject& obj, Vec3) {
 
     obj.setEnterResult(e_EnterResult::Stop);
     CPlayer* player = field::asIdlePlayer(obj);
-    if (player && m_eGate == e_Gate::None) activate(*player);
+    // The player gets its body back when the gate lets go, and a push away from whoever it overlaps must not open the
+    // gate again, and again: after a visit only the player's own step opens it.
+    if (player && m_eGate == e_Gate::None && (!m_isOwnStepDue || player->isMove())) activate(*player);
 }
 
 void CWarpGate::activate(CPlayer& player) {
+    m_isOwnStepDue = false;
     m_look.setPlayer(player);
     stop();
     m_look.lookAt(node().position() + GATE_FOCUS, GATE_VIEW, m_dir);
@@ -78,6 +81,7 @@ void CWarpGate::tick() {
         if (!m_look.moveOut(GATE_REWIND_SECONDS)) break;
         CWarp::restart();
         m_eGate = e_Gate::None;
+        m_isOwnStepDue = true;
         break;
     }
 }

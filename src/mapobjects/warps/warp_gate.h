@@ -36,6 +36,8 @@ private:
 
     e_Gate m_eGate = e_Gate::None;
     bool m_hasLeft = false;
+    /// Set when the gate lets the player go: a push that the player has not made itself does not open it again.
+    bool m_isOwnStepDue = false;
     Tint m_tint;
     Color m_colLast;
     float m_cycle = 0.0f;
