@@ -1,4 +1,6 @@
 #include "core/save/own_data.h"
+#include "core/save/system_save_data.h"
+#include "core/system/main_system.h"
 #include "engine/platform/files.h"
 #include "soak/monkey.h"
 #include "support/adventure/playthrough.h"
@@ -21,10 +23,12 @@ TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
     }
     stop();
     const int64_t evening = *options.startTime;
+    const Files afterStages = dataFiles();
 
     for (const int number : cases(SOAK_SHARES, 200)) {
         Monkey monkey(*this, beginCase(number, "random play"));
         const engine::Bytes& save = saves[number % saves.size()];
+        restoreDataFiles(afterStages);
         engine::removeFile(savePath);
         ASSERT_TRUE(save.empty() || !engine::writeFile(savePath, save));
         options.seed = number;
@@ -45,6 +49,27 @@ TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
         EXPECT_THAT(log.problems(), testing::IsEmpty()) << "BRISEL_CASE=" << number;
         log.clear();
     }
+}
+
+using SoakCase = Soak;
+
+// A case that hides the mini-map takes a control off the screen of every case after it, whose touches then land
+// elsewhere: a case must play the same game alone and after others.
+TEST_F(SoakCase, StartsFromTheDataFolderItWasGivenWhateverTheCaseBeforeSaved) {
+    toTitle();
+    stop();
+    const Files given = dataFiles();
+    toTitle();
+    CSystemSaveData& settings = *CMainSystem::Instance()->systemsavedata();
+    settings.setMiniMap(false);
+    ASSERT_TRUE(settings.save());
+    ASSERT_FALSE(engine::writeFile(dataFolder / "image.png", engine::Bytes{1, 2, 3}));
+    stop();
+
+    restoreDataFiles(given);
+    EXPECT_EQ(dataFiles(), given);
+    toTitle();
+    EXPECT_TRUE(CMainSystem::Instance()->systemsavedata()->miniMap());
 }
 
 }  // namespace

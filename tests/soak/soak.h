@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <random>
 
 #include "engine/assets/bytes.h"
+#include "engine/platform/files.h"
 #include "support/play.h"
 
 namespace brisel::test {
@@ -73,6 +76,27 @@ protected:
         }
         for (int i = GetParam(); i < (isFullSoak() ? fullRun : shortRun); i += SOAK_SHARES) numbers.push_back(i);
         return numbers;
+    }
+
+    /// Every file of the data folder, by its path inside it.
+    using Files = std::map<std::string, engine::Bytes>;
+    Files dataFiles() const {
+        Files files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path()))
+            if (entry.is_regular_file())
+                files[std::filesystem::relative(entry.path(), dataFolder.path())] =
+                    engine::readFile(entry.path()).value();
+        return files;
+    }
+    /// Leaves the data folder holding those files and no others. The settings and pictures that one case leaves there
+    /// would change the game of the next, which a case run alone does not see.
+    void restoreDataFiles(const Files& files) const {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [name, bytes] : files) {
+            std::filesystem::create_directories(std::filesystem::path(dataFolder / name).parent_path());
+            ASSERT_FALSE(engine::writeFile(dataFolder / name, bytes));
+        }
     }
 
     /// A crash leaves no time to say it afterwards.
