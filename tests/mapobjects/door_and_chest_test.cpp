@@ -1,3 +1,5 @@
+#include "combat/skill_data.h"
+#include "core/system/main_system.h"
 #include "items/catalogue/item_src_mgr.h"
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
@@ -6,6 +8,7 @@
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/doors/locks.h"
 #include "mapobjects/object_test.h"
+#include "screens/system/win_resurrection.h"
 #include "support/pictures.h"
 #include "ui/message_box.h"
 
@@ -228,6 +231,23 @@ TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     walkToward(roomCell(0, 2, 2), [] { return hero().blockInput(); });
     CPopDisp::Instance()->clear();
     EXPECT_FALSE(chest->active() || hero().blockInput() || CMap::Instance()->getArea()->block());
+}
+
+TEST_F(Objects, AChestDroppedOnTheHeroAsAWarpBeginsStaysShut) {
+    const size_t items = own().itembox().dcItemData().size();
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100000.0f;
+    hero().damaged(nullptr, 0, blow, hero().position(), hero().position());
+    tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+    ASSERT_TRUE(CMainSystem::Instance()->isChangingScene());
+
+    // The last blow of the revived hero fells a monster beside him while the screen fades out.
+    CPopDisp::Instance()->createDropItem(CItemDataOne::create(own().itembox().dcItemData().front()->isdo(), 2),
+                                         hero().position());
+    ASSERT_TRUE(chestAt(hero().position()));
+    runUntil(isInField);
+    EXPECT_EQ(own().itembox().dcItemData().size(), items);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "characters/camera/follow_camera.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "combat/battle.h"
 #include "core/maths/dir.h"
 #include "core/records/uid.h"
 #include "core/save/own_data.h"
@@ -101,10 +102,22 @@ void aimCameraAt(const CPlayer& player, const CArea* area) {
     player.camera()->setCameraRect(area->areamesh()->getCameraRect(), player.operation().cameraTargetPosition(), 0.0f);
 }
 
+/// Freezes the scene being left, as the map's own warps do. A revival or a quest asks for a map with the hero free, and
+/// in the fade he could still strike, be struck, or open a chest whose show the change of scene cuts short.
+void holdLeftScene() {
+    if (CPlayer* player = currentPlayer()) {
+        player->battle().cancel(true, false);
+        player->setBlockInput(true);
+        player->setBlockCamera(true);
+    }
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(true);
+}
+
 }  // namespace
 
 int CMainSystem::warp(uint32_t mId, bool isSave) {
     if (m_cOwnData && isSave) m_cOwnData->save();
+    holdLeftScene();
     stopRunningWarp();
     m_mWarp = mId;
     if (isEndingDue(mId)) {
