@@ -34,6 +34,7 @@ void warpTo(CPlayer& player, const t_RegistPosition& place);
 
 /// Null when the mover is something else.
 CChar* asChar(IObject& obj);
+/// Null also for the player lying dead.
 CPlayer* asPlayer(IObject& obj);
 /// The player, unless it is using a skill or being knocked back.
 CPlayer* asIdlePlayer(IObject& obj);

@@ -7,6 +7,7 @@
 #include "mapobjects/chests/treasure_for_drop.h"
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/doors/locks.h"
+#include "mapobjects/warps/warp_gate.h"
 #include "mapobjects/object_test.h"
 #include "screens/system/win_resurrection.h"
 #include "support/pictures.h"
@@ -233,12 +234,17 @@ TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     EXPECT_FALSE(chest->active() || hero().blockInput() || CMap::Instance()->getArea()->block());
 }
 
-TEST_F(Objects, AChestDroppedOnTheHeroAsAWarpBeginsStaysShut) {
-    const size_t items = own().itembox().dcItemData().size();
+/// A blow that fells the hero wherever he stands.
+void fellTheHero() {
     t_SkillHitData blow;
     blow.m_eDamageType = e_DamageType::Normal;
     blow.m_fAtkF = 100000.0f;
-    hero().damaged(nullptr, 0, blow, hero().position(), hero().position());
+    Driver::hero().damaged(nullptr, 0, blow, Driver::hero().position(), Driver::hero().position());
+}
+
+TEST_F(Objects, AChestDroppedOnTheHeroAsAWarpBeginsStaysShut) {
+    const size_t items = own().itembox().dcItemData().size();
+    fellTheHero();
     tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
     ASSERT_TRUE(CMainSystem::Instance()->isChangingScene());
 
@@ -248,6 +254,23 @@ TEST_F(Objects, AChestDroppedOnTheHeroAsAWarpBeginsStaysShut) {
     ASSERT_TRUE(chestAt(hero().position()));
     runUntil(isInField);
     EXPECT_EQ(own().itembox().dcItemData().size(), items);
+}
+
+TEST_F(Objects, AFallenHeroOpensNothingThatLandsOnHim) {
+    const size_t items = own().itembox().dcItemData().size();
+    fellTheHero();
+    step(3 * SECOND);
+    ASSERT_TRUE(hero().isDead() && findWindow<CWinResurrection>());
+
+    CPopDisp::Instance()->createDropItem(CItemDataOne::create(own().itembox().dcItemData().front()->isdo(), 2),
+                                         hero().position());
+    ASSERT_TRUE(chestAt(hero().position()));
+    auto& gate = make<CWarpGate>("gate0", {0, 181}, true, t_Room::GRID_TYPE_WARP_GATE, hero().position());
+    step(2 * SECOND);
+    EXPECT_EQ(own().itembox().dcItemData().size(), items);
+    EXPECT_EQ(gate.state(), CWarpGate::e_Gate::None);
+    EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
+    EXPECT_TRUE(hero().isDead());
 }
 
 }  // namespace

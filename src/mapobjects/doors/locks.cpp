@@ -69,7 +69,7 @@ void CDoorForFlag::touch(CChar& chr) {
 
 void CDoorForFlagAndEvent::touch(CChar& chr) {
     CStoryMgr* story = CStoryMgr::Instance();
-    if (chr.type() == e_ObjectType::Player && story && !m_param.empty() && story->onTalk(m_param[0])) {
+    if (field::asPlayer(chr) && story && !m_param.empty() && story->onTalk(m_param[0])) {
         chr.setEnterResult(e_EnterResult::Stop);
     } else {
         CDoorForFlag::touch(chr);
