@@ -305,4 +305,21 @@ TEST_F(Play, EventCommands) {
     EXPECT_FALSE(COwnData::Instance()->checkFlag(END_FLAG + 2));
 }
 
+TEST_F(Play, AStageSceneThatEndsUnfadedPlaysOnIntoTheFade) {
+    newGame();
+    loadStageRoom();
+    t_Scene script = sceneForTwo(SMITH_NPC);
+    script.m_map.m_mFloorId = STAGE_FLOOR;
+    script.m_map.m_aChunk = {command(0, t_ChunkMapCreate{{}, STAGE_ROOM, 0, 0, 0}),
+                             command(1, t_ChunkMapEnd{{}, END_FLAG, 0})};
+    EventPlay play{*this};
+    play.begin(script);
+    runUntil([] { return CMainSystem::Instance()->isWarp(); });
+    ASSERT_TRUE(CEventScene::Instance() && CMainSystem::Instance()->fadeScreen()->isFade());
+    EXPECT_FALSE(CMap::Instance()->getArea()->block());
+    EXPECT_FALSE(EventPlay::partner().sleep());
+    runUntil(isInField);
+    EXPECT_FALSE(currentPlayer()->blockInput() || CMap::Instance()->getArea()->block());
+}
+
 }  // namespace brisel::test
