@@ -3,6 +3,7 @@
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
 #include "core/system/scene_names.h"
+#include "effects/play_effect.h"
 #include "engine/platform/files.h"
 #include "map/map.h"
 #include "resources/sound/sound_effect_mgr.h"
@@ -44,6 +45,19 @@ TEST_F(Play, WarpArrivals) {
         EXPECT_EQ(map.area(), map.upstairsArea());
     }
     EXPECT_NE(save.m_mapResurrection, MulId(1, 1, 5)) << "only the first floor's entrance revives";
+}
+
+TEST_F(Play, AWarpFreesTheHeroInThePlaceItLeadsTo) {
+    newGame();
+    // The map he stands on again, another block of the world, a room and a floor. A place may hold him a moment on
+    // arrival, but not for good.
+    for (const MulId target : {CMap::Instance()->id(), MulId(250, 6, 4), WARP_SHOP, MulId(1, 0, 0xFFFE)}) {
+        SCOPED_TRACE(fmt::format("{}", target));
+        warp(target);
+        const CPlayer& hero = *currentPlayer();
+        EXPECT_TRUE(reaches([&] { return !hero.blockInput() && !hero.blockCamera(); }, 3 * SECOND));
+        EXPECT_FALSE(CMap::Instance()->getArea()->block() || areEffectsBlocked());
+    }
 }
 
 TEST_F(Play, ASecondWarpReplacesTheFirst) {
