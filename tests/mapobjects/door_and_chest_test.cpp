@@ -10,6 +10,9 @@
 #include "mapobjects/warps/warp_gate.h"
 #include "mapobjects/object_test.h"
 #include "screens/system/win_resurrection.h"
+#include "story/story_data.h"
+#include "story/story_mgr.h"
+#include "support/item_tables.h"
 #include "support/pictures.h"
 #include "ui/message_box.h"
 
@@ -266,9 +269,15 @@ TEST_F(Objects, AFallenHeroOpensNothingThatLandsOnHim) {
                                          hero().position());
     ASSERT_TRUE(chestAt(hero().position()));
     auto& gate = make<CWarpGate>("gate0", {0, 181}, true, t_Room::GRID_TYPE_WARP_GATE, hero().position());
+    t_Storys story;
+    story.m_aStory = {{{}, e_StoryType::onTalk, e_StoryCallback::None, CMap::Instance()->id(), 5, {}, F2, 0}};
+    CStoryMgr::Instance()->load(encoded(story));
+    auto& door = make<CDoor>("dor5", {5, F1}, true, 0, hero().position());
     step(2 * SECOND);
     EXPECT_EQ(own().itembox().dcItemData().size(), items);
     EXPECT_EQ(gate.state(), CWarpGate::e_Gate::None);
+    EXPECT_NE(touch(door), Answer::Stop);
+    EXPECT_FALSE(holds(F2)) << "the door's talk has begun";
     EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
     EXPECT_TRUE(hero().isDead());
 }
