@@ -76,7 +76,9 @@ std::shared_ptr<CBaseHitBound> CNpcBase::makeHitBound(const t_NpcShapePart& part
 }
 
 bool CNpcBase::isEnter(Grid g, float) const {
-    const t_Grid cell = CMap::Instance()->getGrid(g);
+    // A wandering monster tries goals ten cells off, whose circle may reach past the map's edge: a cell there is
+    // refused like a wall, not reported as a faulty lookup.
+    const t_Grid cell = CMap::Instance()->Item(g.x, g.y);
     const bool isPassage =
         cell.m_type >= CellCodes::GRID_TYPE_CHANGE_AREA && cell.m_type <= CellCodes::GRID_TYPE_CHANGE_AREA_LAST;
     const bool isSolid = cell.m_type == CellCodes::GRID_TYPE_NONE || cell.m_type == CellCodes::GRID_TYPE_BUILDING ||

@@ -5,6 +5,7 @@
 #include "combat/hit/hit_bound.h"
 #include "combat/skill_mgr.h"
 #include "engine/physics/collider.h"
+#include "map/map.h"
 #include "in_the_village.h"
 
 namespace brisel::test {
@@ -115,6 +116,14 @@ TEST_F(Ground, APersonWandersOnItsCircle) {
         EXPECT_NEAR(distance(farmer.positionTo(), home), 2.0f, 0.01f);
         runUntil([&] { return farmer.isStop(); });
     }
+}
+
+TEST_F(Ground, AMonsterIsRefusedTheCellsBeyondTheMapsEdgeWithoutAComplaint) {
+    const CChar& hopper = add(e_ObjectType::Npc, HOPPER, {0.0f, 0.0f, 6.0f});
+    const CMap& map = *CMap::Instance();
+    for (const Grid beyond : {Grid(map.originx() - 1, map.originy()), Grid(map.originx(), map.originy() + map.height())})
+        EXPECT_FALSE(hopper.isEnter(beyond, 0.0f));
+    EXPECT_FALSE(log.contains("grid error!"));
 }
 
 TEST_F(Ground, AMonstersModelGoesToTheNextOfItsKind) {
