@@ -8,6 +8,9 @@
 #include "mapobjects/warps/warp_flag_and_message.h"
 #include "mapobjects/warps/warp_gate.h"
 #include "screens/system/win_warp_gate_mb.h"
+#include "story/scene/event_scene.h"
+#include "story/scene/event_scene_data_mgr.h"
+#include "support/item_tables.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -64,6 +67,18 @@ TEST_F(Objects, AWarpThatLeadsNowhereIsOnlyInTheWay) {
     EXPECT_FALSE(hero().blockInput());
     EXPECT_LT(hero().position().z, spot().z);
     EXPECT_EQ(touch(lost, e_ObjectType::Missile), Answer::Stop);
+}
+
+TEST_F(Objects, AWarpLetsAnEventSceneOnItsWayInGoFirst) {
+    teleport(roomCell(0, 3, 2));
+    make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_DOWNSTAIRS);
+    t_Scene scene;
+    scene.m_mId = MulId(99, 0, 0);
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
+    runAlong(engine::VEC3_FORWARD, SECOND / 4);
+    EXPECT_TRUE(reaches([] { return CEventScene::Instance() && !CMainSystem::Instance()->isEventLoad(); }));
+    EXPECT_FALSE(CMainSystem::Instance()->isWarp());
 }
 
 TEST_F(Objects, AMarkerWarpShowsWithItsFlagAndMovesTheHeroWithinTheMap) {

@@ -107,7 +107,9 @@ void CWarp::updateState() {
 
 void CWarp::enter(IObject& obj, Vec3) {
     if (!field::asChar(obj)) return obj.setEnterResult(e_EnterResult::Stop);
-    if (!CMainSystem::Instance() || CMainSystem::Instance()->isWarp()) return;
+    // An event scene on its way in has asked for its own change of scene, which a warp would cut off: the scene is lost.
+    const CMainSystem* system = CMainSystem::Instance();
+    if (!system || system->isWarp() || system->isEventLoad()) return;
 
     obj.setEnterResult(e_EnterResult::Sliding);
     CPlayer* player = field::asWalkingPlayer(obj);
