@@ -81,14 +81,18 @@ std::optional<CCollision> CWindowMgr::hitWindows(CStick& cStick) const {
 
 bool CWindowMgr::closePopup() {
     if (focusObject()) return false;
+    bool hitAbove = false;
     for (CWindowBase* window : windows()) {
         switch (window->priorityStyle()) {
-        case e_WinStyle::TOPMOST: return m_winLastHit != window;
+        // An overlay that opened over a topmost box stands above it: using its touches up would leave neither
+        // window answerable, as when a lesson's message with its backdrop opens over a box.
+        case e_WinStyle::TOPMOST: return m_winLastHit != window && !hitAbove;
         case e_WinStyle::POPUP:
             if (m_winLastHit == window || window->isFade()) return false;
             window->close(0);
             return true;
         case e_WinStyle::TOP:
+            hitAbove = hitAbove || m_winLastHit == window;
             if (window->hasStyle(e_WinStyle::NOECLIPSE)) continue;
             return false;
         default: return false;

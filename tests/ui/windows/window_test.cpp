@@ -177,6 +177,16 @@ TEST_F(WindowTest, PopupsTopmostWindowsAndChildrenKeepTouchesFromOthers) {
     EXPECT_THAT(below.events, ElementsAre("click 10"));
 }
 
+TEST_F(WindowTest, AnOverlayOpenedOverATopmostBoxKeepsItsTouches) {
+    SpyWindow& box = open(withButton(1, e_WinStyle::TOPMOST, {300, 300}));
+    SpyWindow& overlay = open(withButton(2, e_WinStyle::TOP | e_WinStyle::NOECLIPSE, {0, 0}));
+    ASSERT_THAT(stackIds(), ElementsAre(2, 1));
+    tap({50, 50});
+    EXPECT_THAT(overlay.events, ElementsAre("click 20"));
+    tap({350, 350});
+    EXPECT_THAT(box.events, ElementsAre("click 10"));
+}
+
 TEST_F(WindowTest, ATouchIsDroppedWithWhatItHeld) {
     SpyWindow& window = open(withButton(1, e_WinStyle::NONE, {0, 0}));
     press({50, 50});
