@@ -1,10 +1,21 @@
 #include "soak/monkey.h"
 
+#include <cxxabi.h>
+
+#include <cmath>
+
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "core/maths/grid.h"
+#include "core/system/fade_screen.h"
+#include "core/system/main_system_base.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/hud/win_main.h"
+#include "screens/hud/win_short_cut.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_share.h"
 #include "story/tutorial/tutorial_base.h"
@@ -70,10 +81,15 @@ Controls topButtons() {
     return found;
 }
 
+/// A box, a talk, a scene, a warp or a lesson's message has the screen.
+bool isTakenOver() {
+    const CWindowBase* top = CWindowMgr::Instance()->topMostWindow();
+    return !Driver::isInField() || (top && (!isLessonWindow(top) || lessonNext(findWindow<CWinTutorial>())));
+}
+
 /// A lesson stays on top while the hero practises; only a message that waits for Next holds him.
 bool heroObeys() {
-    const CWindowBase* top = CWindowMgr::Instance()->topMostWindow();
-    if (!Driver::isInField() || (top && (!isLessonWindow(top) || lessonNext(findWindow<CWinTutorial>())))) return false;
+    if (isTakenOver()) return false;
     const CPlayer& hero = Driver::hero();
     const CArea* area = CMap::Instance()->getArea();
     return area && !area->block() && !hero.sleep() && !hero.blockInput() && !hero.isNoOperation() && !hero.isNoMove();
@@ -82,13 +98,132 @@ bool heroObeys() {
 /// What the screen shows, top first, for the report of a stuck hero.
 std::string shown() {
     const CTutorialMgr* lessons = CTutorialMgr::Instance();
-    std::string text = lessons && lessons->isActive() ? fmt::format("lesson step {}, ", lessons->tutorial()->step()) : "";
+    std::string text;
+    if (lessons && lessons->isActive()) {
+        const CTutorialBase& lesson = *lessons->tutorial();
+        int status = 0;
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(lesson).name(), nullptr, nullptr, &status), &std::free);
+        text = fmt::format("lesson {} at step {}, ", name ? name.get() : typeid(lesson).name(), lesson.step());
+    }
     text += "windows:";
     for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
         text += fmt::format(" {}{}", MulId(window->id()), CWindowMgr::Instance()->isDisable(*window) ? " (covered)" : "");
         if (const auto* box = dynamic_cast<const CMessageBox*>(window)) text += fmt::format(" \"{}\"", box->caption());
     }
     return text;
+}
+
+constexpr float TWO_CELLS = 2.0f * Grid::SIZE;
+/// A jump or a drop from a ledge is over well before this.
+constexpr int LONGEST_FALL_FRAMES = 2 * Driver::SECOND;
+/// Windows fade in and the camera catches up within this, after a box or a talk gives the field back.
+constexpr int SETTLE_FRAMES = 3 * Driver::SECOND;
+constexpr int PAUSE_WATCH_FRAMES = 3 * Driver::SECOND;
+constexpr float STANDS_STILL = 0.05f;
+
+bool isTeaching() {
+    return CTutorialMgr::Instance() && CTutorialMgr::Instance()->isActive();
+}
+
+std::string heroFlags() {
+    const CPlayer& hero = Driver::hero();
+    const CArea* area = CMap::Instance()->getArea();
+    std::string text = fmt::format("hit points {}/{}", hero.hp(), hero.maxhp());
+    const std::pair<bool, const char*> flags[] = {
+        {hero.sleep(), "asleep"},          {hero.blockInput(), "input held"},   {hero.blockCamera(), "camera held"},
+        {hero.isNoOperation(), "no operation"}, {hero.isNoMove(), "no move"},  {!area, "no area"},
+        {area && area->block(), "area blocked"}};
+    for (const auto& [isSet, name] : flags)
+        if (isSet) text += fmt::format(", {}", name);
+    return text;
+}
+
+/// Where a person met the problem, for its report.
+std::string whereItHappened() {
+    const CMap& map = *CMap::Instance();
+    std::string text = fmt::format("scene {}, map {}, area {}", engine::sceneName(), map.id(), map.area());
+    if (const CPlayer* hero = currentPlayer()) {
+        const Vec3 at = hero->position();
+        const Grid cell(at);
+        text += fmt::format(", hero at ({:.2f}, {:.2f}, {:.2f}) in cell ({}, {}), {}", at.x, at.y, at.z, cell.x, cell.y,
+                            heroFlags());
+    }
+    return text + "; " + shown();
+}
+
+bool isDark() {
+    const CFadeScreen* fade = CMainSystemBase::Instance() ? CMainSystemBase::Instance()->fadeScreen() : nullptr;
+    return fade && fade->isActive() && fade->materialColor().a >= 0.5f;
+}
+
+bool cameraShowsHim() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const Vec3 at = camera->worldToViewport(Driver::hero().position());
+    return at.z > 0.0f && at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f;
+}
+
+bool takesTouchesUncovered(const CWindowBase* window) {
+    return Driver::takesTouches(window) && !CWindowMgr::Instance()->isDisable(*window);
+}
+
+bool isShownAndLive(const CWindowBase& window, uint32_t ctrlId) {
+    const CWinCtrlBase* ctrl = window.find(ctrlId);
+    return ctrl && !ctrl->hide() && !ctrl->disable();
+}
+
+/// The field's controls that are not on the screen or do not take touches.
+std::vector<std::string> missingControls() {
+    std::vector<std::string> missing;
+    if (const CWinMain* hud = findWindow<CWinMain>(); !takesTouchesUncovered(hud)) {
+        missing.emplace_back("the stick's window");
+    } else {
+        if (!isShownAndLive(*hud, CWinMain::BUTTON_Menu)) missing.emplace_back("the menu button");
+        if (!isShownAndLive(*hud, CWinMain::BUTTON_Lock)) missing.emplace_back("the lock-on button");
+        const CWinCtrlBase* map = hud->find(CWinMain::CANVAS_Map);
+        if ((!map || map->hide()) && !isShownAndLive(*hud, CWinMain::BUTTON_MiniMap))
+            missing.emplace_back("the mini-map");
+    }
+    if (!takesTouchesUncovered(findWindow<CWinShortCut>())) missing.emplace_back("the shortcut bar");
+    return missing;
+}
+
+/// Where everybody stands, and the hero's hit points: what a pause must keep as it is.
+struct FieldPicture {
+    float hp = 0.0f;
+    std::map<uint64_t, Vec3> places;
+
+    static FieldPicture take() {
+        FieldPicture picture;
+        picture.hp = Driver::hero().hp();
+        for (const auto& [uid, character] : CCharMgr::Instance()->chars()) {
+            const e_ObjectType type = character->type();
+            if (character == currentPlayer() || type == e_ObjectType::Npc || type == e_ObjectType::Town)
+                picture.places[uid] = character->position();
+        }
+        return picture;
+    }
+
+    /// What changed from the earlier picture; empty when nothing did.
+    std::string changesSince(const FieldPicture& before, bool countsHitPoints) const {
+        std::string text;
+        if (countsHitPoints && hp < before.hp) text += fmt::format(" the hero lost {} hit points;", before.hp - hp);
+        for (const auto& [uid, place] : places) {
+            const auto earlier = before.places.find(uid);
+            if (earlier == before.places.end() || length(place - earlier->second) <= STANDS_STILL) continue;
+            const bool isHero = currentPlayer() && uid == currentPlayer()->uid();
+            text += fmt::format(" {} {} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f});", isHero ? "the hero" : "character",
+                                uid, earlier->second.x, earlier->second.z, place.x, place.z);
+        }
+        return text;
+    }
+};
+
+/// The menu, while it stands open and is not closing.
+CWinMenu* standingMenu() {
+    CWinMenu* menu = findWindow<CWinMenu>();
+    return Driver::takesTouches(menu) && !menu->isClose() ? menu : nullptr;
 }
 
 }  // namespace
@@ -142,7 +277,17 @@ void Monkey::gesture() {
 }
 
 void Monkey::playFor(int frames) {
-    for (const uint64_t end = engine::frameCount() + frames; engine::frameCount() < end;) gesture();
+    for (const uint64_t end = engine::frameCount() + frames; engine::frameCount() < end;) {
+        // A touch inside the menu may change the hero's hit points with his equipment, but never move anybody.
+        const Ref<CWinMenu> menu = standingMenu();
+        const FieldPicture before = menu ? FieldPicture::take() : FieldPicture();
+        gesture();
+        if (menu && menu.get() == standingMenu() && currentPlayer()) {
+            const std::string changes = FieldPicture::take().changesSince(before, false);
+            if (!changes.empty() && !m_problem)
+                m_problem = fmt::format("the field ran on under the open menu:{} {}", changes, whereItHappened());
+        }
+    }
 }
 
 void Monkey::doWhatTheLessonAsks(const CWinTutorial& lesson) {
@@ -194,6 +339,157 @@ void Monkey::regainControl() {
         // No tap lets go of a block: only a drag to the side does.
         if (engine::frameCount() > halfTime) m_game.drag(Driver::MIDDLE, anyPoint(), 6, Driver::SECOND);
     }
+}
+
+}  // namespace brisel::test
+
+namespace brisel::test {
+
+void Monkey::stepWatchingHisFall() {
+    m_game.step();
+    watchHisFall();
+}
+
+void Monkey::watchHisFall() {
+    constexpr float DROP_PER_FRAME = 0.02f;
+    const float height = Driver::hero().position().y;
+    m_fallFrames = height < m_heightBefore - DROP_PER_FRAME ? m_fallFrames + 1 : 0;
+    m_heightBefore = height;
+}
+
+Monkey::Finding Monkey::wrong(const std::string& what) {
+    return {Verdict::Wrong, fmt::format("{}; {}", what, whereItHappened())};
+}
+
+Monkey::Finding Monkey::checkPlace() {
+    const Vec3 at = Driver::hero().position();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) return wrong("his position is not a number");
+    const CMap& map = *CMap::Instance();
+    const Grid cell(at);
+    if (cell.x < map.originx() || cell.x >= map.originx() + map.width() || cell.y < map.originy() ||
+        cell.y >= map.originy() + map.height())
+        return wrong(fmt::format("he stands off the map's grid, which has {} by {} cells from ({}, {})", map.width(),
+                                 map.height(), map.originx(), map.originy()));
+    return {};
+}
+
+Monkey::Finding Monkey::checkScreen() {
+    m_heightBefore = Driver::hero().position().y;
+    m_fallFrames = 0;
+    for (int frame = 0;; ++frame) {
+        if (isTakenOver()) return {Verdict::Interrupted};
+        if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
+        const bool isDarkNow = isDark();
+        // A lesson moves the camera and hides controls on purpose.
+        const bool isSeen = isTeaching() || cameraShowsHim();
+        const std::vector<std::string> missing = isTeaching() ? std::vector<std::string>() : missingControls();
+        if (!isDarkNow && isSeen && missing.empty()) return {};
+        if (frame == SETTLE_FRAMES) {
+            if (isDarkNow) return wrong("the screen stays dark");
+            if (!isSeen) return wrong("the camera does not show him");
+            return wrong(fmt::format("the field's controls are missing: {}", fmt::join(missing, ", ")));
+        }
+        stepWatchingHisFall();
+    }
+}
+
+Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2& from) {
+    const Vec3 start = Driver::hero().position();
+    Verdict verdict = Verdict::Wrong;
+    const auto isDecided = [&] {
+        if (!currentPlayer() || isTakenOver()) {
+            verdict = Verdict::Interrupted;
+        } else if (length(engine::flattened(Driver::hero().position() - start)) >= TWO_CELLS) {
+            verdict = Verdict::Fine;
+        } else {
+            watchHisFall();
+        }
+        return verdict != Verdict::Wrong || m_fallFrames > LONGEST_FALL_FRAMES;
+    };
+    m_game.runAlong(direction, frames, isDecided, from);
+    return verdict;
+}
+
+Monkey::Finding Monkey::checkMoves() {
+    constexpr int FIRST_TRIES = 3;
+    constexpr int TRY_FRAMES = 2 * Driver::SECOND;
+    constexpr int WEDGED_FRAMES = 3 * Driver::SECOND;
+    // Away from the controls of the field, in the lower half, the middle and the upper half of the screen.
+    constexpr Vec2 PLACES[] = {Driver::STICK, {200.0f, 667.0f}, {550.0f, 900.0f}};
+    std::vector<Vec3> directions;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * engine::PI * 0.25f;
+        directions.emplace_back(std::cos(angle), 0.0f, std::sin(angle));
+    }
+    for (int i = static_cast<int>(directions.size()) - 1; i > 0; --i) std::swap(directions[i], directions[m_dice.below(i + 1)]);
+
+    m_heightBefore = Driver::hero().position().y;
+    m_fallFrames = 0;
+    for (int i = 0; i < FIRST_TRIES; ++i) {
+        const Verdict verdict = tryWalking(directions[i], TRY_FRAMES, Driver::STICK);
+        if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
+        if (verdict != Verdict::Wrong) return {verdict};
+    }
+    // Against a wall, or in a corner.
+    for (const Vec2& place : PLACES) {
+        for (const Vec3& direction : directions) {
+            const Verdict verdict = tryWalking(direction, WEDGED_FRAMES, place);
+            if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
+            if (verdict != Verdict::Wrong) return {verdict};
+        }
+    }
+    return wrong("a drag of the stick does not move him two cells, in any direction, from anywhere on the screen");
+}
+
+Monkey::Finding Monkey::checkMenu() {
+    // A hero who holds a block, or is knocked back, is not his own master yet.
+    if (!heroObeys()) return {Verdict::Interrupted};
+    const CWinMain* hud = findWindow<CWinMain>();
+    if (!takesTouchesUncovered(hud) || !isShownAndLive(*hud, CWinMain::BUTTON_Menu)) return {};
+    m_game.tap(*hud->find(CWinMain::BUTTON_Menu));
+    if (!m_game.reaches([] { return standingMenu() != nullptr; }, 2 * Driver::SECOND)) {
+        // A lesson may keep the button out of reach behind its overlay.
+        if (isTeaching() || (isTakenOver() && !findWindow<CWinMenu>())) return {Verdict::Interrupted};
+        return wrong("a tap on the menu button does not open the menu");
+    }
+
+    const Ref<CWinMenu> menu = standingMenu();
+    const FieldPicture before = FieldPicture::take();
+    for (int frame = 0; frame < PAUSE_WATCH_FRAMES; ++frame) {
+        m_game.step();
+        if (menu.get() != standingMenu() || !currentPlayer()) return {Verdict::Interrupted};
+    }
+    if (const std::string changes = FieldPicture::take().changesSince(before, true); !changes.empty())
+        return wrong("the field runs on under the open menu:" + changes);
+
+    if (const CWinCtrlBase* back = menu->find(CWinMenu::BUTTON_Back); back && !back->hide() && !back->disable())
+        m_game.tap(*back);
+    if (!m_game.reaches([] { return !findWindow<CWinMenu>() && heroObeys(); }, 3 * Driver::SECOND)) {
+        // The menu keeps a set that cannot be worn, and a lesson of the menu has its own way out.
+        const CWindowBase* top = CWindowMgr::Instance()->topMostWindow();
+        if (!isTeaching() && top == menu.get()) return wrong("Back does not bring the field back");
+        regainControl();
+    }
+    for (const auto check : {&Monkey::checkScreen, &Monkey::checkMoves}) {
+        if (const Finding finding = (this->*check)(); finding.verdict != Verdict::Fine) return finding;
+    }
+    return {};
+}
+
+std::optional<std::string> Monkey::checkWhatAPersonSees() {
+    constexpr int MOST_INTERRUPTIONS = 3;
+    for (int attempt = 0; attempt < MOST_INTERRUPTIONS && !m_problem; ++attempt) {
+        regainControl();
+        Verdict verdict = Verdict::Fine;
+        for (const auto check : {&Monkey::checkPlace, &Monkey::checkScreen, &Monkey::checkMoves, &Monkey::checkMenu}) {
+            Finding finding = (this->*check)();
+            verdict = finding.verdict;
+            if (verdict == Verdict::Wrong) return std::move(finding.problem);
+            if (verdict == Verdict::Interrupted) break;
+        }
+        if (verdict == Verdict::Fine) break;
+    }
+    return std::exchange(m_problem, std::nullopt);
 }
 
 }  // namespace brisel::test

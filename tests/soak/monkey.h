@@ -17,8 +17,28 @@ public:
     /// Does what the screen asks, as somebody does who wants to play on: answers the box on top, follows a lesson.
     /// Throws `Stuck` when that does not bring the hero back within two minutes.
     void regainControl();
+    /// Tries the field as a person would after a round: does the hero walk, stand on the map and show on the screen
+    /// with his controls, and does the menu pause the field and give it back. Answers what is wrong, with where it
+    /// happened; throws `Stuck` when the game cannot be played on.
+    std::optional<std::string> checkWhatAPersonSees();
 
 private:
+    enum class Verdict { Fine, Interrupted, Wrong };
+    struct Finding {
+        Verdict verdict = Verdict::Fine;
+        std::string problem;
+    };
+
+    Finding checkPlace();
+    Finding checkScreen();
+    Finding checkMoves();
+    Finding checkMenu();
+    /// Drags the stick from a place along a direction until the hero has gone two cells or something takes over.
+    Verdict tryWalking(const Vec3& direction, int frames, const Vec2& from);
+    void stepWatchingHisFall();
+    void watchHisFall();
+    static Finding wrong(const std::string& what);
+
     void gesture();
     void touchSomethingShown();
     /// Next, the control it points at (or drags to), the strips at the edges, or the gesture of its hint.
@@ -30,6 +50,10 @@ private:
 
     Driver& m_game;
     Dice m_dice;
+    float m_heightBefore = 0.0f;
+    int m_fallFrames = 0;
+    /// What went wrong during play, to be told with the round's checks.
+    std::optional<std::string> m_problem;
 };
 
 }  // namespace brisel::test

@@ -34,10 +34,18 @@ TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
         options.seed = number;
         options.startTime = evening;
         start();
-        save.empty() ? newGameWithStory() : continueGame();
-        for (int round = 0; round < rounds; ++round) {
-            monkey.playFor(ROUND_FRAMES);
-            monkey.regainControl();
+        // A case that cannot be played on, or that shows a person something wrong, ends there.
+        try {
+            save.empty() ? newGameWithStory() : continueGame();
+            for (int round = 0; round < rounds; ++round) {
+                monkey.playFor(ROUND_FRAMES);
+                if (const std::optional<std::string> problem = monkey.checkWhatAPersonSees()) {
+                    ADD_FAILURE() << "BRISEL_CASE=" << number << ", round " << round << ": " << *problem;
+                    break;
+                }
+            }
+        } catch (const Stuck& stuck) {
+            ADD_FAILURE() << "BRISEL_CASE=" << number << ": " << stuck.what();
         }
         stop();
         // A blow struck while the hero's model is still loading goes without its effect, and says so.

@@ -39,6 +39,8 @@ public:
 
     static constexpr int SECOND = 60;
     static constexpr Vec2 MIDDLE{375.0f, 667.0f};
+    /// A spot that no window of the field covers, where the walks hold the stick.
+    static constexpr Vec2 STICK{375.0f, 420.0f};
 
     Driver();
     ~Driver();
@@ -126,7 +128,8 @@ public:
     /// The same until the condition holds: for doors, chests, seams and whatever else ends a walk by itself.
     void walkToward(const Vec3& goal, const Condition& until, Caller caller = Caller::current());
     /// Drags straight along a direction, whatever is in the way, until the condition holds or the frames are over.
-    bool runAlong(const Vec3& direction, int frames, const Condition& until = {});
+    /// The finger comes down at `from`.
+    bool runAlong(const Vec3& direction, int frames, const Condition& until = {}, const Vec2& from = STICK);
     /// Puts the hero somewhere in the current area at once.
     void teleport(const Vec3& place, int angle = 0);
     /// Enters a world block at a place.
@@ -183,7 +186,7 @@ private:
     static constexpr int TAP_FRAMES = 3;
 
     /// Holds the stick the way that `direction` says in each frame, and lifts it without a tap or a flick.
-    bool steer(const std::function<Vec3()>& direction, const Condition& until, int limit);
+    bool steer(const std::function<Vec3()>& direction, const Condition& until, int limit, const Vec2& from);
 
     std::unique_ptr<engine::Engine> m_engine;
 };

@@ -12,8 +12,6 @@
 namespace brisel::test {
 namespace {
 
-/// A spot that no window of the field covers.
-constexpr Vec2 STICK_CENTER{375.0f, 420.0f};
 constexpr float STICK_REACH = 110.0f;
 /// A shorter touch would count as a tap or a flick.
 constexpr int SHORTEST_DRAG_FRAMES = 22;
@@ -49,27 +47,27 @@ Vec2 Driver::onScreen(const Vec3& point) {
     return Vec2(engine::Camera::main()->worldToScreen(point));
 }
 
-bool Driver::steer(const std::function<Vec3()>& direction, const Condition& until, int limit) {
-    press(STICK_CENTER);
+bool Driver::steer(const std::function<Vec3()>& direction, const Condition& until, int limit, const Vec2& from) {
+    press(from);
     step();
     int frames = 0;
     for (; frames < limit && !until(); ++frames) {
         if (const CPlayer* player = currentPlayer()) {
             const Vec3 way = direction();
             const Vec2 axis{dot(way, player->camera()->right()), dot(way, player->camera()->up())};
-            moveTo(STICK_CENTER + engine::normalized(axis) * STICK_REACH);
+            moveTo(from + engine::normalized(axis) * STICK_REACH);
         }
         step();
     }
-    moveTo(STICK_CENTER);
+    moveTo(from);
     step(std::max(1, SHORTEST_DRAG_FRAMES - frames));
     release();
     step(2);
     return frames < limit;
 }
 
-bool Driver::runAlong(const Vec3& direction, int frames, const Condition& until) {
-    return steer([&] { return direction; }, [&] { return until && until(); }, frames);
+bool Driver::runAlong(const Vec3& direction, int frames, const Condition& until, const Vec2& from) {
+    return steer([&] { return direction; }, [&] { return until && until(); }, frames, from);
 }
 
 void Driver::walkToward(const Vec3& goal, const Condition& until, Caller caller) {
@@ -85,7 +83,7 @@ void Driver::walkToward(const Vec3& goal, const Condition& until, Caller caller)
         }
         return waypoint - hero().position();
     };
-    if (until() || steer(direction, until, LONGEST_WALK_FRAMES)) return;
+    if (until() || steer(direction, until, LONGEST_WALK_FRAMES, STICK)) return;
     const Vec3 at = currentPlayer() ? hero().position() : Vec3(0.0f);
     giveUp(fmt::format("the walk to ({}, {}) is stuck at ({}, {})", goal.x, goal.z, at.x, at.z), caller);
 }
@@ -137,7 +135,7 @@ std::vector<std::string> Driver::readBalloon(Caller caller) {
     std::vector<std::string> pages;
     while (!isRead()) {
         pages.push_back(balloon->caption());
-        tap(STICK_CENTER);
+        tap(STICK);
         runUntil([&] { return isRead() || waitsForTap(); }, 20 * SECOND, caller);
     }
     return pages;
