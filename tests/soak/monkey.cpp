@@ -205,18 +205,19 @@ struct FieldPicture {
         return picture;
     }
 
-    /// What changed from the earlier picture; empty when nothing did.
+    /// What changed from the earlier picture, each after a space; empty when nothing did.
     std::string changesSince(const FieldPicture& before, bool countsHitPoints) const {
-        std::string text;
-        if (countsHitPoints && hp < before.hp) text += fmt::format(" the hero lost {} hit points;", before.hp - hp);
+        std::vector<std::string> changes;
+        if (countsHitPoints && hp < before.hp) changes.push_back(fmt::format("the hero lost {} hit points", before.hp - hp));
         for (const auto& [uid, place] : places) {
             const auto earlier = before.places.find(uid);
             if (earlier == before.places.end() || length(place - earlier->second) <= STANDS_STILL) continue;
             const bool isHero = currentPlayer() && uid == currentPlayer()->uid();
-            text += fmt::format(" {} {} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f});", isHero ? "the hero" : "character",
-                                uid, earlier->second.x, earlier->second.z, place.x, place.z);
+            changes.push_back(fmt::format("{} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})",
+                                          isHero ? "the hero" : fmt::format("character {}", uid), earlier->second.x,
+                                          earlier->second.z, place.x, place.z));
         }
-        return text;
+        return changes.empty() ? "" : fmt::format(" {}", fmt::join(changes, ", "));
     }
 };
 
@@ -252,7 +253,9 @@ void Monkey::twoFingers() {
     if (m_dice.below(2)) engine::input::loseFocus();
     m_game.release(0);
     m_game.release(1);
-    m_game.step();
+    // A finger that came down in the last frame is told of its press and of its end in two steps; the window it
+    // touched answers the second, which must not wait for whatever touches the screen next.
+    m_game.step(2);
 }
 
 void Monkey::gesture() {
@@ -373,6 +376,14 @@ Monkey::Finding Monkey::checkPlace() {
     return {};
 }
 
+Monkey::Finding Monkey::checkMenuLeftOpen() {
+    if (!standingMenu()) return {};
+    const FieldPicture before = FieldPicture::take();
+    for (int frame = 0; frame < PAUSE_WATCH_FRAMES && standingMenu() && currentPlayer(); ++frame) m_game.step();
+    const std::string changes = currentPlayer() ? FieldPicture::take().changesSince(before, true) : "";
+    return wrong("the menu stands open, yet the field is not paused:" + (changes.empty() ? " nothing moved" : changes));
+}
+
 Monkey::Finding Monkey::checkScreen() {
     m_heightBefore = Driver::hero().position().y;
     m_fallFrames = 0;
@@ -397,7 +408,7 @@ Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2
     const Vec3 start = Driver::hero().position();
     Verdict verdict = Verdict::Wrong;
     const auto isDecided = [&] {
-        if (!currentPlayer() || isTakenOver()) {
+        if (!currentPlayer() || isTakenOver() || standingMenu()) {
             verdict = Verdict::Interrupted;
         } else if (length(engine::flattened(Driver::hero().position() - start)) >= TWO_CELLS) {
             verdict = Verdict::Fine;
@@ -481,7 +492,8 @@ std::optional<std::string> Monkey::checkWhatAPersonSees() {
     for (int attempt = 0; attempt < MOST_INTERRUPTIONS && !m_problem; ++attempt) {
         regainControl();
         Verdict verdict = Verdict::Fine;
-        for (const auto check : {&Monkey::checkPlace, &Monkey::checkScreen, &Monkey::checkMoves, &Monkey::checkMenu}) {
+        for (const auto check : {&Monkey::checkMenuLeftOpen, &Monkey::checkPlace, &Monkey::checkScreen,
+                                 &Monkey::checkMoves, &Monkey::checkMenu}) {
             Finding finding = (this->*check)();
             verdict = finding.verdict;
             if (verdict == Verdict::Wrong) return std::move(finding.problem);

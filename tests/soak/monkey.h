@@ -29,6 +29,8 @@ private:
         std::string problem;
     };
 
+    /// The hero obeys, so a menu on the screen does not hold the field.
+    Finding checkMenuLeftOpen();
     Finding checkPlace();
     Finding checkScreen();
     Finding checkMoves();
