@@ -164,8 +164,19 @@ bool cameraShowsHim() {
     return at.z > 0.0f && at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f;
 }
 
+/// Why a window of the field does not take touches; empty when it does.
+std::string whyUntouchable(const CWindowBase* window) {
+    if (!window) return "closed";
+    if (window->isClose()) return "closing";
+    if (!window->isLoaded()) return "loading";
+    if (window->hide()) return "hidden";
+    if (window->isFade()) return "fading";
+    if (CWindowMgr::Instance()->isDisable(*window)) return "covered";
+    return "";
+}
+
 bool takesTouchesUncovered(const CWindowBase* window) {
-    return Driver::takesTouches(window) && !CWindowMgr::Instance()->isDisable(*window);
+    return whyUntouchable(window).empty();
 }
 
 bool isShownAndLive(const CWindowBase& window, uint32_t ctrlId) {
@@ -177,7 +188,7 @@ bool isShownAndLive(const CWindowBase& window, uint32_t ctrlId) {
 std::vector<std::string> missingControls() {
     std::vector<std::string> missing;
     if (const CWinMain* hud = findWindow<CWinMain>(); !takesTouchesUncovered(hud)) {
-        missing.emplace_back("the stick's window");
+        missing.push_back(fmt::format("the stick's window ({})", whyUntouchable(hud)));
     } else {
         if (!isShownAndLive(*hud, CWinMain::BUTTON_Menu)) missing.emplace_back("the menu button");
         if (!isShownAndLive(*hud, CWinMain::BUTTON_Lock)) missing.emplace_back("the lock-on button");
@@ -185,7 +196,8 @@ std::vector<std::string> missingControls() {
         if ((!map || map->hide()) && !isShownAndLive(*hud, CWinMain::BUTTON_MiniMap))
             missing.emplace_back("the mini-map");
     }
-    if (!takesTouchesUncovered(findWindow<CWinShortCut>())) missing.emplace_back("the shortcut bar");
+    if (const CWinShortCut* bar = findWindow<CWinShortCut>(); !takesTouchesUncovered(bar))
+        missing.push_back(fmt::format("the shortcut bar ({})", whyUntouchable(bar)));
     return missing;
 }
 
@@ -288,7 +300,7 @@ void Monkey::playFor(int frames) {
         if (menu && menu.get() == standingMenu() && currentPlayer()) {
             const std::string changes = FieldPicture::take().changesSince(before, false);
             if (!changes.empty() && !m_problem)
-                m_problem = fmt::format("the field ran on under the open menu:{} {}", changes, whereItHappened());
+                m_problem = fmt::format("the field ran on under the open menu:{}; {}", changes, whereItHappened());
         }
     }
 }
