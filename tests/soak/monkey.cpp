@@ -422,7 +422,10 @@ Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2
     const auto isDecided = [&] {
         if (!currentPlayer() || isTakenOver() || standingMenu()) {
             verdict = Verdict::Interrupted;
-        } else if (length(engine::flattened(Driver::hero().position() - start)) >= TWO_CELLS) {
+        } else if (const Vec3 at = Driver::hero().position(); length(engine::flattened(at - start)) >= TWO_CELLS) {
+            verdict = Verdict::Fine;
+        } else if (m_reached.include(engine::flattened(at)); length(m_reached.size()) >= TWO_CELLS) {
+            // In a nook, against a chest, he gets out by turns.
             verdict = Verdict::Fine;
         } else {
             watchHisFall();
@@ -448,6 +451,7 @@ Monkey::Finding Monkey::checkMoves() {
 
     m_heightBefore = Driver::hero().position().y;
     m_fallFrames = 0;
+    m_reached = {engine::flattened(Driver::hero().position()), engine::flattened(Driver::hero().position())};
     for (int i = 0; i < FIRST_TRIES; ++i) {
         const Verdict verdict = tryWalking(directions[i], TRY_FRAMES, Driver::STICK);
         if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");

@@ -54,6 +54,8 @@ private:
     Dice m_dice;
     float m_heightBefore = 0.0f;
     int m_fallFrames = 0;
+    /// The ground that the drags of a check took him over.
+    engine::Bounds m_reached;
     /// What went wrong during play, to be told with the round's checks.
     std::optional<std::string> m_problem;
 };
