@@ -108,7 +108,8 @@ std::string shown() {
     }
     text += "windows:";
     for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
-        text += fmt::format(" {}{}", MulId(window->id()), CWindowMgr::Instance()->isDisable(*window) ? " (covered)" : "");
+        text +=
+            fmt::format(" {}{}", MulId(window->id()), CWindowMgr::Instance()->isDisable(*window) ? " (covered)" : "");
         if (const auto* box = dynamic_cast<const CMessageBox*>(window)) text += fmt::format(" \"{}\"", box->caption());
     }
     return text;
@@ -130,10 +131,13 @@ std::string heroFlags() {
     const CPlayer& hero = Driver::hero();
     const CArea* area = CMap::Instance()->getArea();
     std::string text = fmt::format("hit points {}/{}", hero.hp(), hero.maxhp());
-    const std::pair<bool, const char*> flags[] = {
-        {hero.sleep(), "asleep"},          {hero.blockInput(), "input held"},   {hero.blockCamera(), "camera held"},
-        {hero.isNoOperation(), "no operation"}, {hero.isNoMove(), "no move"},  {!area, "no area"},
-        {area && area->block(), "area blocked"}};
+    const std::pair<bool, const char*> flags[] = {{hero.sleep(), "asleep"},
+                                                  {hero.blockInput(), "input held"},
+                                                  {hero.blockCamera(), "camera held"},
+                                                  {hero.isNoOperation(), "no operation"},
+                                                  {hero.isNoMove(), "no move"},
+                                                  {!area, "no area"},
+                                                  {area && area->block(), "area blocked"}};
     for (const auto& [isSet, name] : flags)
         if (isSet) text += fmt::format(", {}", name);
     return text;
@@ -220,7 +224,8 @@ struct FieldPicture {
     /// What changed from the earlier picture, each after a space; empty when nothing did.
     std::string changesSince(const FieldPicture& before, bool countsHitPoints) const {
         std::vector<std::string> changes;
-        if (countsHitPoints && hp < before.hp) changes.push_back(fmt::format("the hero lost {} hit points", before.hp - hp));
+        if (countsHitPoints && hp < before.hp)
+            changes.push_back(fmt::format("the hero lost {} hit points", before.hp - hp));
         for (const auto& [uid, place] : places) {
             const auto earlier = before.places.find(uid);
             if (earlier == before.places.end() || length(place - earlier->second) <= STANDS_STILL) continue;
@@ -356,10 +361,6 @@ void Monkey::regainControl() {
     }
 }
 
-}  // namespace brisel::test
-
-namespace brisel::test {
-
 void Monkey::stepWatchingHisFall() {
     m_game.step();
     watchHisFall();
@@ -378,7 +379,8 @@ Monkey::Finding Monkey::wrong(const std::string& what) {
 
 Monkey::Finding Monkey::checkPlace() {
     const Vec3 at = Driver::hero().position();
-    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) return wrong("his position is not a number");
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
+        return wrong("his position is not a number");
     const CMap& map = *CMap::Instance();
     const Grid cell(at);
     if (cell.x < map.originx() || cell.x >= map.originx() + map.width() || cell.y < map.originy() ||
@@ -447,7 +449,8 @@ Monkey::Finding Monkey::checkMoves() {
         const float angle = static_cast<float>(i) * engine::PI * 0.25f;
         directions.emplace_back(std::cos(angle), 0.0f, std::sin(angle));
     }
-    for (int i = static_cast<int>(directions.size()) - 1; i > 0; --i) std::swap(directions[i], directions[m_dice.below(i + 1)]);
+    for (int i = static_cast<int>(directions.size()) - 1; i > 0; --i)
+        std::swap(directions[i], directions[m_dice.below(i + 1)]);
 
     m_heightBefore = Driver::hero().position().y;
     m_fallFrames = 0;
@@ -492,9 +495,9 @@ Monkey::Finding Monkey::checkMenu() {
     if (const CWinCtrlBase* back = menu->find(CWinMenu::BUTTON_Back); back && !back->hide() && !back->disable())
         m_game.tap(*back);
     if (!m_game.reaches([] { return !findWindow<CWinMenu>() && heroObeys(); }, 3 * Driver::SECOND)) {
-        // The menu keeps a set that cannot be worn, and a lesson of the menu has its own way out.
-        const CWindowBase* top = CWindowMgr::Instance()->topMostWindow();
-        if (!isTeaching() && top == menu.get()) return wrong("Back does not bring the field back");
+        // A box says why a set cannot be worn, and a lesson of the menu has its own way out.
+        if (!isTeaching() && !isTakenOver() && menu && menu.get() == standingMenu())
+            return wrong("Back does not bring the field back");
         regainControl();
     }
     for (const auto check : {&Monkey::checkScreen, &Monkey::checkMoves}) {

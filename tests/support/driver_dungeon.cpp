@@ -126,7 +126,8 @@ void Driver::moveBlock(const Vec3& block, int side, int cells, Caller caller) {
     const auto isInLastStep = [&] {
         return hero().blockInput() && dot(hero().position() + ahead * HOLDING_DISTANCE - block, way) > lastStep;
     };
-    if (!steer(direction, isInLastStep, (2 + 2 * std::abs(cells)) * SECOND, STICK)) giveUp("the block does not move", caller);
+    if (!steer(direction, isInLastStep, (2 + 2 * std::abs(cells)) * SECOND, STICK))
+        giveUp("the block does not move", caller);
     step(3 * SECOND / 2);
     runAlong(Dir::delta[(side + 1) % Dir::Num], SECOND, [] { return !hero().blockInput(); });
 }
