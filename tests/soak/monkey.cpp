@@ -145,9 +145,10 @@ std::string heroFlags() {
 
 /// Where a person met the problem, for its report.
 std::string whereItHappened() {
-    const CMap& map = *CMap::Instance();
-    std::string text = fmt::format("scene {}, map {}, area {}", engine::sceneName(), map.id(), map.area());
-    if (const CPlayer* hero = currentPlayer()) {
+    const CMap* map = CMap::Instance();
+    std::string text = fmt::format("scene {}", engine::sceneName());
+    if (map) text += fmt::format(", map {}, area {}", map->id(), map->area());
+    if (const CPlayer* hero = currentPlayer(); hero && map) {
         const Vec3 at = hero->position();
         const Grid cell(at);
         text += fmt::format(", hero at ({:.2f}, {:.2f}, {:.2f}) in cell ({}, {}), {}", at.x, at.y, at.z, cell.x, cell.y,
@@ -354,7 +355,7 @@ void Monkey::regainControl() {
     const uint64_t deadline = halfTime + 60 * Driver::SECOND;
     while (!heroObeys()) {
         if (engine::frameCount() > deadline || m_game.engine().exitStatus())
-            m_game.giveUp("the hero does not come back; " + shown());
+            m_game.giveUp("the hero does not come back; " + whereItHappened());
         touchSomethingShown();
         // No tap lets go of a block: only a drag to the side does.
         if (engine::frameCount() > halfTime) m_game.drag(Driver::MIDDLE, anyPoint(), 6, Driver::SECOND);
