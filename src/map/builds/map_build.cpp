@@ -15,6 +15,7 @@ void CMap::beginBuild() {
 }
 
 int CMap::refuseBuild(int code) {
+    // Broken off, not left at 0: a refused build would read as one under way, and every later build would be refused.
     breakBuild();
     return code;
 }
