@@ -4,6 +4,7 @@
 
 #include "screens/equipment/win_equip_set.h"
 #include "screens/hud/win_main.h"
+#include "screens/hud/win_party.h"
 #include "screens/menu/win_inventory.h"
 #include "screens/system/win_name_edit.h"
 #include "story/balloon/win_words_balloon.h"
@@ -17,6 +18,53 @@
 #include "ui/message_box.h"
 
 namespace brisel::test {
+namespace {
+
+/// Where a control lies on the screen, y down.
+Rect screenRect(const CWinCtrlBase& ctrl) {
+    const Vec2 corner = ctrl.screenPosition();
+    return {corner.x, -corner.y, ctrl.size().x, ctrl.size().y};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.xMax() <= outer.xMax() && inner.y >= outer.y && inner.yMax() <= outer.yMax();
+}
+
+/// The frame of the lesson on hearts holds every heart inside its rim, and neither it nor its arrow covers any
+/// other part of the party window.
+void expectFrameHoldsTheHearts() {
+    constexpr float RIM = 10.0f;
+    const CWinTutorial& lesson = *findWindow<CWinTutorial>();
+    const CWinParty& party = *findWindow<CWinParty>();
+    const Rect frame = screenRect(*lesson.find(CWinTutorial::FRAME_Focus));
+    const Rect inside{frame.x + RIM, frame.y + RIM, frame.width - 2 * RIM, frame.height - 2 * RIM};
+    int hearts = 0;
+    for (uint32_t id = CWinParty::TEXTURE_Heart0; id <= CWinParty::TEXTURE_Heart19; ++id) {
+        if (party.find(id)->hide()) continue;
+        ++hearts;
+        EXPECT_TRUE(encloses(inside, screenRect(*party.find(id)))) << "heart " << id - CWinParty::TEXTURE_Heart0;
+    }
+    EXPECT_GT(hearts, 0);
+
+    const CWinCtrlBase& arrow = *lesson.find(CWinTutorial::TEXTURE_Focus);
+    std::vector<uint32_t> others = {CWinParty::TEXTURE_Coin, CWinParty::TEXTURE_KeyIcon, CWinParty::TEXTURE_Key0,
+                                    CWinParty::TEXTURE_Key1, CWinParty::TEXTURE_BossKey};
+    for (uint32_t id = CWinParty::TEXTURE_Gold0; id <= CWinParty::TEXTURE_Gold5; ++id) others.push_back(id);
+    for (const uint32_t id : others) {
+        if (party.find(id)->hide()) continue;
+        const Rect counter = screenRect(*party.find(id));
+        EXPECT_FALSE(overlap(frame, counter)) << "the frame cuts control " << id;
+        if (!arrow.hide()) {
+            EXPECT_FALSE(overlap(screenRect(arrow), counter)) << "the arrow covers control " << id;
+        }
+    }
+}
+
+}  // namespace
 
 int Pupil::step() {
     return CTutorialMgr::Instance()->isActive() ? CTutorialMgr::Instance()->tutorial()->step() : -1;
@@ -97,7 +145,9 @@ void Pupil::meetTheEnemies() {
     reach(CTLFirst::AwaitAttack, "attack");
     m_game.tap(Driver::MIDDLE);
     read(CTLFirst::Warn + 1);
-    read(CTLFirst::ExplainHearts + 1, "hearts");
+    reach(CTLFirst::ExplainHearts + 1, "hearts");
+    expectFrameHoldsTheHearts();
+    m_game.tap<CWinTutorialMessage>(CWinTutorialMessage::BUTTON_Next);
     read(CTLFirst::Encourage + 1);
     read(CTLFirst::ExplainLock + 1, "lock");
     m_game.step(Driver::SECOND / 2);
