@@ -15,29 +15,16 @@
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "support/players/fighter.h"
+#include "support/screen_rects.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
 namespace {
 
-/// Where a control lies on the screen, y down.
-Rect screenRect(const CWinCtrlBase& ctrl) {
-    const Vec2 corner = ctrl.screenPosition();
-    return {corner.x, -corner.y, ctrl.size().x, ctrl.size().y};
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
-bool encloses(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.xMax() <= outer.xMax() && inner.y >= outer.y && inner.yMax() <= outer.yMax();
-}
-
 /// The frame of the lesson on hearts holds every heart inside its rim, and neither it nor its arrow covers any
 /// other part of the party window.
 void expectFrameHoldsTheHearts() {
-    constexpr float RIM = 10.0f;
+    constexpr float RIM = 10.0f;  // the border of the frame's picture
     const CWinTutorial& lesson = *findWindow<CWinTutorial>();
     const CWinParty& party = *findWindow<CWinParty>();
     const Rect frame = screenRect(*lesson.find(CWinTutorial::FRAME_Focus));
