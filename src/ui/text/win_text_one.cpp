@@ -96,7 +96,7 @@ int CWinTextOne::findNearestInsertionPoint(const Vec3& offset, std::u16string_vi
     int nearest = 0;
     float least = 4294967296.0f;
     for (int index = 0; index <= last; ++index) {
-        if (engine::splitsPair(whole, static_cast<size_t>(index))) continue;
+        if (engine::splitsPair(whole, static_cast<size_t>(index))) continue;  // half a character takes no caret
         const Vec3 apart = getOffset(index) - offset;
         const float distance = engine::lengthSquared(Vec2(apart.x, LINE_WEIGHT * apart.z));
         if (distance < least) {
