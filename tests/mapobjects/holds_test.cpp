@@ -1,9 +1,11 @@
 // What a chest, an area change, an in-map warp or a scene takes from the hero, it gives back on every way it ends, and
 // a warp that leaves the scene keeps what it takes to itself.
+#include "core/system/main.h"
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
 #include "mapobjects/chests/treasure_for_drop.h"
 #include "mapobjects/object_test.h"
+#include "resources/sound/sound_ids.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_short_cut.h"
 
@@ -45,6 +47,23 @@ TEST_F(Objects, AChestThatWalksTheHeroIntoAPassageKeepsHimInHisArea) {
     EXPECT_EQ(hero().area(), 2);
     EXPECT_EQ(itemCount(), items + 1);
     EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block() || areDisplaysHidden());
+}
+
+TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
+    const uint32_t music = CSoundEffectMgr::Instance()->bgm();
+    dropChestAt(spot());
+    walkToward(spot(), [] { return CSoundEffectMgr::Instance()->bgm() == c_BGM::DropTreasure; });
+    ASSERT_TRUE(areDisplaysHidden());
+
+    // Another pause that hides the displays meanwhile keeps them hidden until it ends itself.
+    const int otherPause = 0;
+    CMain::setWindowHideState(true, &otherPause);
+    CPopDisp::Instance()->clear();
+    EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
+    EXPECT_TRUE(reaches([&] { return CSoundEffectMgr::Instance()->bgm() == music; }, SECOND));
+    EXPECT_TRUE(areDisplaysHidden());
+    CMain::setWindowHideState(false, &otherPause);
+    EXPECT_FALSE(areDisplaysHidden());
 }
 
 }  // namespace
