@@ -204,15 +204,18 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
     }
     if (!player) co_return;
 
+    // A warp that leaves the scene meanwhile keeps the hero, his camera, his area and the fade to itself.
     player->setBlockInput(true);
-    player->setBlockCamera(false);
-    if (CFadeScreen* fade = screenFade()) fade->startFadeIn(WARP_FADE_SECONDS);
+    if (!CMainSystemBase::isAnySceneChanging()) {
+        player->setBlockCamera(false);
+        if (CFadeScreen* fade = screenFade()) fade->startFadeIn(WARP_FADE_SECONDS);
+    }
     for (float time = 0.0f; time < WARP_SECONDS;) {
         time = std::min(WARP_SECONDS, time + deltaTime());
         setWarpStretch(player, time);
         co_await nextFrame();
     }
-    if (!player) co_return;
+    if (!player || CMainSystemBase::isAnySceneChanging()) co_return;
     player->setBlockInput(false);
     if (staysInArea) resumeAfterWarp();
 }
@@ -260,11 +263,14 @@ void CMap::fadeAreas(float f) {
 }
 
 void CMap::finishChange() {
+    // A warp that began during the change holds the field until its scene is gone: the change then gives nothing back
+    // and starts nothing, or the hero, revived behind the fade, would be free to open a chest that lands on him.
+    const bool isLeavingScene = CMainSystemBase::isAnySceneChanging();
     const Ref<CPlayer> player = m_player;
     if (player) {
         if (player->camera())
             player->camera()->setCameraRect(m_camRect, player->operation().cameraTargetPosition(), 0.0f);
-        blockPlayer(*player, false);
+        if (!isLeavingScene) blockPlayer(*player, false);
     }
     const Ref<CArea> current = getArea();
     CArea* old = m_iOldArea != m_iNowArea ? areaAt(m_iOldArea) : nullptr;
@@ -277,6 +283,7 @@ void CMap::finishChange() {
         if (chr) CCharMgr::Instance()->disappear(*chr);
     }
     if (CPopDisp::Instance()) CPopDisp::Instance()->clear();
+    if (isLeavingScene) return CMainSystem::holdLeftScene();
     setNpcSleepState(m_iNowArea, false, engine::VEC3_ONE);
     if (current) current->optimizePopCtrl();
     if (CStoryMgr::Instance()) CStoryMgr::Instance()->onEnterMap(id());

@@ -1,19 +1,32 @@
 // What a chest, an area change, an in-map warp or a scene takes from the hero, it gives back on every way it ends, and
 // a warp that leaves the scene keeps what it takes to itself.
+#include "combat/skill_data.h"
 #include "core/system/main.h"
+#include "core/system/main_system.h"
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
 #include "mapobjects/chests/treasure_for_drop.h"
 #include "mapobjects/object_test.h"
+#include "mapobjects/warps/warp_event_pos.h"
 #include "resources/sound/sound_ids.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_short_cut.h"
+#include "screens/system/win_resurrection.h"
+#include "story/scene/event_scene.h"
+#include "story/scene/event_scene_data_mgr.h"
+#include "story/scene/scene_chunks.h"
+#include "story/scene/scene_data.h"
+#include "support/item_tables.h"
 
 namespace brisel::test {
 namespace {
 
 bool areDisplaysHidden() {
     return findWindow<CWinMain>()->hide() || findWindow<CWinShortCut>()->hide();
+}
+
+bool isHeroHeld() {
+    return Driver::hero().blockInput() && Driver::hero().blockCamera() && CMap::Instance()->getArea()->block();
 }
 
 size_t itemCount() {
@@ -24,6 +37,14 @@ size_t itemCount() {
 void dropChestAt(const Vec3& place) {
     CPopDisp::Instance()->createDropItem(
         CItemDataOne::create(COwnData::Instance()->itembox().dcItemData().front()->isdo(), 2), place);
+}
+
+/// A blow that fells the hero wherever he stands.
+void strikeDown() {
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100000.0f;
+    Driver::hero().damaged(nullptr, 0, blow, Driver::hero().position(), Driver::hero().position());
 }
 
 TEST_F(Objects, AChestThatWalksTheHeroIntoAPassageKeepsHimInHisArea) {
@@ -64,6 +85,58 @@ TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
     EXPECT_TRUE(areDisplaysHidden());
     CMain::setWindowHideState(false, &otherPause);
     EXPECT_FALSE(areDisplaysHidden());
+}
+
+/// The hero falls while something holds him, and is revived just before that hold would end: the warp to his revival
+/// point freezes the field that it leaves, and what ends behind its fade gives nothing back. A monster that his last
+/// blow fells drops a chest on him meanwhile.
+class WarpHold : public Objects {
+protected:
+    static constexpr int REVIVAL_LEAD = SECOND / 5;
+
+    void reviveAndDropAChest(int framesLeft, const Condition& isHoldOver) {
+        strikeDown();
+        int frames = 0;
+        runUntil([&] { return ++frames, takesTouches(findWindow<CWinResurrection>()); });
+        step(std::max(0, framesLeft - REVIVAL_LEAD - frames));
+        tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+        ASSERT_TRUE(CMainSystem::Instance()->isChangingScene());
+        ASSERT_FALSE(isHoldOver()) << "the hold ended before the revival";
+        runUntil(isHoldOver);
+        ASSERT_TRUE(CMainSystem::Instance()->isChangingScene()) << "the hold ended after the scene";
+        EXPECT_TRUE(isHeroHeld());
+
+        const size_t items = itemCount();
+        dropChestAt(hero().position());
+        ASSERT_TRUE(chestAt(hero().position()));
+        runUntil(isInField);
+        EXPECT_EQ(itemCount(), items);
+    }
+};
+
+TEST_F(WarpHold, AnAreaChangeThatEndsInTheFade) {
+    walkToward(*nextPassage(roomCell(2, 3, 3)), [] { return CMap::Instance()->isChangeArea(); });
+    reviveAndDropAChest(3 * SECOND / 2, [] { return !CMap::Instance()->isChangeArea(); });
+}
+
+TEST_F(WarpHold, AnInMapWarpThatEndsInTheFade) {
+    CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, 50, roomCell(0, 2, 4), Dir::East, 0);
+    make<CWarpEventPos>("wp2", {2, 50});
+    walkToward(spot(), [] { return hero().blockInput(); });
+    // It shrinks the hero to a line and lets him grow again.
+    reviveAndDropAChest(SECOND, [] { return hero().transform()->localScale() == engine::VEC3_ONE; });
+}
+
+TEST_F(WarpHold, AScenePlayedInPlaceThatEndsInTheFade) {
+    constexpr float END_SECONDS = 1.0f;
+    t_Scene scene;
+    scene.m_mId = MulId(99, 0, 0);
+    scene.m_map.m_mMapId = CMap::Instance()->id();
+    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, END_SECONDS, encoded(t_ChunkMapEnd{})}};
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
+    runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 0.0f; });
+    reviveAndDropAChest(static_cast<int>(END_SECONDS * SECOND), [] { return !CEventScene::Instance(); });
 }
 
 }  // namespace
