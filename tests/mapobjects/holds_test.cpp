@@ -6,6 +6,7 @@
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
 #include "mapobjects/chests/treasure_for_drop.h"
+#include "mapobjects/doors/door.h"
 #include "mapobjects/object_test.h"
 #include "mapobjects/warps/warp_event_pos.h"
 #include "resources/sound/sound_ids.h"
@@ -17,6 +18,7 @@
 #include "story/scene/scene_chunks.h"
 #include "story/scene/scene_data.h"
 #include "support/item_tables.h"
+#include "ui/message_box.h"
 
 namespace brisel::test {
 namespace {
@@ -68,6 +70,26 @@ TEST_F(Objects, AChestThatWalksTheHeroIntoAPassageKeepsHimInHisArea) {
     EXPECT_EQ(hero().area(), 2);
     EXPECT_EQ(itemCount(), items + 1);
     EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block() || areDisplaysHidden());
+}
+
+TEST_F(Play, AChestThatWalksTheHeroOverASeamKeepsHimInHisBlockUntilItLetsHimGo) {
+    constexpr MulId BLOCK{CMap::WORLD, 5, 3};
+    constexpr MulId EAST_BLOCK{CMap::WORLD, 6, 3};
+    newGame();
+    warpInWorld(blockCell(BLOCK, 13, 8));
+    // Its front is the first cell of the next block.
+    Node& node = CMeshMgr::Instance()->reference(MulId(10, 1, 0), false)->reference("trbx0", true)->instantiate();
+    node.setPosition(blockCell(BLOCK, 15, 8));
+    auto& chest = *node.componentInTree<CTreasure>();
+    ASSERT_TRUE(static_cast<IMapObject&>(chest).initialize(BLOCK, t_Room::GRID_TYPE_TREASURE, Dir::East,
+                                                           Params{0, 32, t_Flag::Kind_Gimmick | 501}));
+
+    walkToward(chest.position(), [] { return findWindow<CMessageBox>() != nullptr; });
+    EXPECT_EQ(CMap::Instance()->id(), BLOCK);
+    EXPECT_TRUE(hero().blockInput() && areDisplaysHidden());
+    readMessage();
+    runUntil([&] { return CMap::Instance()->id() == EAST_BLOCK && isInField() && !CMap::Instance()->isChangeArea(); });
+    EXPECT_FALSE(hero().blockInput() || areDisplaysHidden());
 }
 
 TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
