@@ -17,6 +17,8 @@
 #include "story/scene/event_scene_data_mgr.h"
 #include "story/scene/scene_chunks.h"
 #include "story/scene/scene_data.h"
+#include "story/story_data.h"
+#include "story/story_mgr.h"
 #include "support/item_tables.h"
 #include "ui/message_box.h"
 
@@ -106,6 +108,25 @@ TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
     EXPECT_TRUE(reaches([&] { return CSoundEffectMgr::Instance()->bgm() == music; }, SECOND));
     EXPECT_TRUE(areDisplaysHidden());
     CMain::setWindowHideState(false, &otherPause);
+    EXPECT_FALSE(areDisplaysHidden());
+}
+
+TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
+    t_Scene scene;
+    scene.m_mId = MulId(99, 0, 0);
+    scene.m_map.m_mMapId = CMap::Instance()->id();
+    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, 2.0f, encoded(t_ChunkMapEnd{})}};
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    t_Storys story;
+    story.m_aStory = {
+        {{}, e_StoryType::onTalk, e_StoryCallback::EventScene, CMap::Instance()->id(), {}, {F1}, F2, scene.m_mId}};
+    CStoryMgr::Instance()->load(encoded(story));
+
+    make<CTreasure>("trbx0", {0, 32, F1});
+    openChest(spot());
+    ASSERT_TRUE(CEventScene::Instance());
+    EXPECT_TRUE(areDisplaysHidden());
+    runUntil([] { return !CEventScene::Instance(); });
     EXPECT_FALSE(areDisplaysHidden());
 }
 
