@@ -11,6 +11,7 @@
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
 #include "map/map.h"
+#include "story/scene/event_scene.h"
 #include "story/story_mgr.h"
 
 namespace brisel {
@@ -48,6 +49,13 @@ void blockPlayer(CPlayer& player, bool block) {
 
 CFadeScreen* screenFade() {
     return CMainSystem::Instance() ? CMainSystem::Instance()->fadeScreen() : nullptr;
+}
+
+/// Behind the fade of a warp in the map another has taken the hero over: a warp that leaves the scene, or an event
+/// scene that his arrival in the new area has started. The warp then gives him back to neither, and fades no more.
+bool isHeroTakenOver() {
+    const CMainSystem* system = CMainSystem::Instance();
+    return CMainSystemBase::isAnySceneChanging() || CEventScene::Instance() || (system && system->isEventLoad());
 }
 
 bool hasCharMgr() {
@@ -204,9 +212,8 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
     }
     if (!player) co_return;
 
-    // A warp that leaves the scene meanwhile keeps the hero, his camera, his area and the fade to itself.
     player->setBlockInput(true);
-    if (!CMainSystemBase::isAnySceneChanging()) {
+    if (!isHeroTakenOver()) {
         player->setBlockCamera(false);
         if (CFadeScreen* fade = screenFade()) fade->startFadeIn(WARP_FADE_SECONDS);
     }
@@ -216,7 +223,7 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
         co_await nextFrame();
     }
     if (!player || CMainSystemBase::isAnySceneChanging()) co_return;
-    player->setBlockInput(false);
+    if (!isHeroTakenOver()) player->setBlockInput(false);
     if (staysInArea) resumeAfterWarp();
 }
 

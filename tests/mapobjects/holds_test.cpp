@@ -130,6 +130,33 @@ TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
     EXPECT_FALSE(areDisplaysHidden());
 }
 
+TEST_F(Objects, AScenePlayedInPlaceAsAnInMapWarpArrivesKeepsTheHero) {
+    constexpr uint16_t PAD = 50;
+    constexpr int AREA = 2;
+    const MulId pad(255, t_Room::GRID_TYPE_EVENT_POS, PAD);
+    CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, PAD, roomCell(AREA, 3, 3), Dir::South, AREA);
+    make<CWarpEventPos>("wp2", {2, PAD});
+    const MulId room = CMap::Instance()->id();
+    const MulId arrival = MulId::Id(room.Upper(), room.Middle(), AREA);
+    t_Scene scene;
+    scene.m_mId = MulId(99, 0, 0);
+    scene.m_map.m_mMapId = arrival;
+    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, 3.0f, encoded(t_ChunkMapEnd{})}};
+    scene.m_camera = {{}, {{}, pad, {0.0f, 8.0f, -12.0f}}, {{}, pad, {}}, 50.0f, {}};
+    scene.m_aAvatar = {{{}, t_ScenePosition::PLAYER, 0, true, {{}, pad, {}}, {{}, pad, {0.0f, 0.0f, -1.0f}}, {}}};
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    t_Storys story;
+    story.m_aStory = {{{}, e_StoryType::EnterMap, e_StoryCallback::EventScene, arrival, {}, {}, F2, scene.m_mId}};
+    CStoryMgr::Instance()->load(encoded(story));
+
+    walkToward(spot(), [] { return hero().blockInput(); });
+    runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 1.0f; });
+    EXPECT_EQ(hero().area(), AREA);
+    EXPECT_TRUE(hero().blockInput() && hero().blockCamera());
+    runUntil([] { return !CEventScene::Instance(); });
+    EXPECT_FALSE(hero().blockInput() || hero().blockCamera());
+}
+
 /// The hero falls while something holds him, and is revived just before that hold would end: the warp to his revival
 /// point freezes the field that it leaves, and what ends behind its fade gives nothing back. A monster that his last
 /// blow fells drops a chest on him meanwhile.
