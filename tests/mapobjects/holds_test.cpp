@@ -6,7 +6,6 @@
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
 #include "mapobjects/chests/treasure_for_drop.h"
-#include "mapobjects/doors/door.h"
 #include "mapobjects/object_test.h"
 #include "mapobjects/warps/warp_event_pos.h"
 #include "resources/sound/sound_ids.h"
@@ -41,6 +40,19 @@ size_t itemCount() {
 void dropChestAt(const Vec3& place) {
     CPopDisp::Instance()->createDropItem(
         CItemDataOne::create(COwnData::Instance()->itembox().dcItemData().front()->isdo(), 2), place);
+}
+
+/// A scene in place on that map that does nothing but end.
+t_Scene sceneEndingAt(MulId map, float seconds) {
+    t_Scene scene;
+    scene.m_mId = MulId(99, 0, 0);
+    scene.m_map.m_mMapId = map;
+    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, seconds, encoded(t_ChunkMapEnd{})}};
+    return scene;
+}
+
+void load(const t_Scene& scene) {
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
 }
 
 /// A blow that fells the hero wherever he stands.
@@ -112,11 +124,8 @@ TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
 }
 
 TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
-    t_Scene scene;
-    scene.m_mId = MulId(99, 0, 0);
-    scene.m_map.m_mMapId = CMap::Instance()->id();
-    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, 2.0f, encoded(t_ChunkMapEnd{})}};
-    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), 2.0f);
+    load(scene);
     t_Storys story;
     story.m_aStory = {
         {{}, e_StoryType::onTalk, e_StoryCallback::EventScene, CMap::Instance()->id(), {}, {F1}, F2, scene.m_mId}};
@@ -138,13 +147,11 @@ TEST_F(Objects, AScenePlayedInPlaceAsAnInMapWarpArrivesKeepsTheHero) {
     make<CWarpEventPos>("wp2", {2, PAD});
     const MulId room = CMap::Instance()->id();
     const MulId arrival = MulId::Id(room.Upper(), room.Middle(), AREA);
-    t_Scene scene;
-    scene.m_mId = MulId(99, 0, 0);
-    scene.m_map.m_mMapId = arrival;
-    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, 3.0f, encoded(t_ChunkMapEnd{})}};
+    // The hero plays in it.
+    t_Scene scene = sceneEndingAt(arrival, 3.0f);
     scene.m_camera = {{}, {{}, pad, {0.0f, 8.0f, -12.0f}}, {{}, pad, {}}, 50.0f, {}};
     scene.m_aAvatar = {{{}, t_ScenePosition::PLAYER, 0, true, {{}, pad, {}}, {{}, pad, {0.0f, 0.0f, -1.0f}}, {}}};
-    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    load(scene);
     t_Storys story;
     story.m_aStory = {{{}, e_StoryType::EnterMap, e_StoryCallback::EventScene, arrival, {}, {}, F2, scene.m_mId}};
     CStoryMgr::Instance()->load(encoded(story));
@@ -199,11 +206,8 @@ TEST_F(WarpHold, AnInMapWarpThatEndsInTheFade) {
 
 TEST_F(WarpHold, AScenePlayedInPlaceThatEndsInTheFade) {
     constexpr float END_SECONDS = 1.0f;
-    t_Scene scene;
-    scene.m_mId = MulId(99, 0, 0);
-    scene.m_map.m_mMapId = CMap::Instance()->id();
-    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, END_SECONDS, encoded(t_ChunkMapEnd{})}};
-    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+    const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), END_SECONDS);
+    load(scene);
     ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
     runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 0.0f; });
     reviveAndDropAChest(static_cast<int>(END_SECONDS * SECOND), [] { return !CEventScene::Instance(); });
