@@ -210,9 +210,10 @@ void CChar::crossWorldBlock(CPlayer& player, Vec3& pos) {
         const Vec3 arrival = seamArrival(cell, pos.y);
         pos = engine::lerp(pos, cell.getPosition(pos.y), SEAM_PULL);
         map.changeArea(player, arrival, -1);
-    } else if (!map.isChangeArea() && map.mapState() == e_MapState::WorldMap &&
+    } else if (!map.isChangeArea() && map.mapState() == e_MapState::WorldMap && !player.blockInput() &&
                MulId::Id(CMap::WORLD, block.x, block.y) != map.id()) {
-        // Something has carried the player over the seam.
+        // Something has carried the player over the seam. A walk that holds him, a chest's or a warp's, crosses only
+        // once he is free again: the change would end what holds him behind its back.
         map.createWorldMap(block.x, block.y);
         map.changeArea(player, m_posNow, -1);
     }
