@@ -11,6 +11,7 @@
 #include "story/scene/event_scene.h"
 #include "story/scene/event_scene_data_mgr.h"
 #include "support/item_tables.h"
+#include "support/short_scene.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -79,6 +80,19 @@ TEST_F(Objects, AWarpLetsAnEventSceneOnItsWayInGoFirst) {
     runAlong(engine::VEC3_FORWARD, SECOND / 4);
     EXPECT_TRUE(reaches([] { return CEventScene::Instance() && !CMainSystem::Instance()->isEventLoad(); }));
     EXPECT_FALSE(CMainSystem::Instance()->isWarp());
+}
+
+TEST_F(Objects, AWarpWhoseFadeEndsAsASceneBeginsLetsTheSceneGoFirst) {
+    constexpr uint16_t SCENE_SEEN = 0x1F00;
+    const MulId scene = loadShortScene(SCENE_SEEN);
+    make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_UPSTAIRS);
+    walkToward(spot(), [] { return hero().blockInput(); });
+    runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
+    ASSERT_FALSE(CMainSystem::Instance()->isWarp());
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+    runUntil(isInField);
+    EXPECT_TRUE(holds(SCENE_SEEN));
+    EXPECT_EQ(CMap::Instance()->id().Middle(), 1u) << "the scene returns to the floor that the warp was leaving";
 }
 
 TEST_F(Objects, AMarkerWarpShowsWithItsFlagAndMovesTheHeroWithinTheMap) {
