@@ -2,6 +2,7 @@
 #include "characters/monster/npc_status_src_mgr.h"
 #include "core/system/main_system.h"
 #include "engine/render/light.h"
+#include "mapobjects/blocks/movable_block.h"
 #include "mapobjects/object_test.h"
 #include "mapobjects/props/obj_flag_and_message.h"
 #include "mapobjects/warps/warp_event_pos.h"
@@ -175,6 +176,38 @@ TEST_F(Objects, AStatueNeverLeavesTheHeroFrozen) {
     }
     EXPECT_EQ(log.take("not support:Shop"), 1u);
     log.take("099_000_00000");
+}
+
+TEST_F(Objects, AGateOrAStatueThatABlockPullsTheHeroIntoLeavesHimToTheBlock) {
+    const Vec3 north = engine::VEC3_FORWARD;
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(901), e_NpcTalkKind::Message, message, F1);
+    const std::function<Component&(const Vec3&)> makers[] = {
+        [&](const Vec3& at) -> Component& {
+            return make<CWarpGate>("gate0", {0, 181}, true, t_Room::GRID_TYPE_WARP_GATE, at);
+        },
+        [&](const Vec3& at) -> Component& {
+            return make<CObjFlagAndMessage>("stat10", {10, 0, 901}, true, t_Room::GRID_TYPE_STATUE0, at);
+        },
+    };
+    uint16_t slot = 0x8010;
+    for (const auto& makeBehindTheHero : makers) {
+        SCOPED_TRACE(&makeBehindTheHero - makers);
+        teleport(roomCell(0, 3, 3));
+        auto& block = make<CMovableBlock>("mvbk0", {0, ++slot});
+        walkTo(spot() - north * Grid::SIZE, 0.15f);
+        ASSERT_TRUE(runAlong(north, 2 * SECOND, [] { return hero().blockInput(); }));
+        step(2 * SECOND);
+        Component& object = makeBehindTheHero(hero().position() - north * Grid::SIZE);
+        runAlong(-north, SECOND / 2);
+        step(2 * SECOND);
+        EXPECT_FALSE(CMap::Instance()->getArea()->block()) << "it has taken the hero";
+        EXPECT_EQ(block.state(), CMovableBlock::e_BlockState::PushOrPull);
+        EXPECT_TRUE(hero().blockInput());
+        EXPECT_TRUE(runAlong(engine::VEC3_RIGHT, SECOND, [] { return !hero().blockInput(); }));
+        block.node().destroyNow();
+        object.node().destroyNow();
+    }
 }
 
 TEST_F(Objects, ACameraMoveRewoundQuicklyStillTakesItsFullTime) {

@@ -46,8 +46,9 @@ void CWarpGate::enter(IObject& obj, Vec3) {
     // The player gets its body back when the gate lets go, and a push away from whoever it overlaps must not open the
     // gate again, and again: after a visit only the player's own step opens it.
     // Nor does it open for a hero whom a map entry or an event scene is about to take away: its flags would be set, and
-    // its explanation lost.
-    if (player && m_eGate == e_Gate::None && (!m_isOwnStepDue || player->isMove()) && !isSceneChangeTaken())
+    // its explanation lost. Nor for one whom another holds, as a block its puller: its letting go would free him.
+    if (player && m_eGate == e_Gate::None && (!m_isOwnStepDue || player->isMove()) && !isSceneChangeTaken() &&
+        !player->blockInput())
         activate(*player);
 }
 
