@@ -1,4 +1,5 @@
 #include "characters/camera/follow_camera.h"
+#include "characters/model/char_shape.h"
 #include "characters/monster/npc_status_src_mgr.h"
 #include "core/system/main_system.h"
 #include "engine/render/light.h"
@@ -208,6 +209,22 @@ TEST_F(Objects, AGateOrAStatueThatABlockPullsTheHeroIntoLeavesHimToTheBlock) {
         block.node().destroyNow();
         object.node().destroyNow();
     }
+}
+
+TEST_F(Objects, NeitherAStatueNorATownDoorTalksToAFallenHero) {
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(255, 50, 1), e_NpcTalkKind::Message, message, F1);
+    auto& door = make<CWarpFlagAndMessage>("bd1", {0, 0, 1, 1}, true, t_Room::GRID_TYPE_BUILDING);
+    addTalk(MulId(902), e_NpcTalkKind::Message, message, F1);
+    auto& statue = make<CObjFlagAndMessage>("stat10", {10, 0, 902}, true, t_Room::GRID_TYPE_STATUE0);
+    fellTheHero();
+    step(3 * SECOND);
+    for (ICollideObject* speaker : std::initializer_list<ICollideObject*>{&door, &statue}) {
+        EXPECT_EQ(touch(*speaker), Answer::Stop);
+        step(SECOND);
+        EXPECT_FALSE(CMap::Instance()->getArea()->block() || findWindow<CMessageBox>());
+    }
+    EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
 }
 
 TEST_F(Objects, ACameraMoveRewoundQuicklyStillTakesItsFullTime) {
