@@ -77,7 +77,9 @@ void CChar::lateUpdate() {
     if (m_posNow != pos) {
         walk(pos, hook);
     } else if (!isDrop() && checkGrid(pos, pos, {}) == e_CheckGridResult::Faile) {
-        gotoSafePosition(false);
+        // A fallen body that a door or an object has come down on lies where it is: the way to a safe spot would stand
+        // it up.
+        if (!isDead()) gotoSafePosition(false);
         return;
     }
     if (isTerminate() || (isDrop() && updateFall(pos))) return;

@@ -43,7 +43,8 @@ void CChangeAreaBlock::tick() {
 }
 
 void CChangeAreaBlock::enter(IObject& obj, Vec3) {
-    CPlayer* player = field::asPlayer(obj);
+    // A fallen hero is the player, and one who does not walk.
+    CPlayer* player = field::asPlayerEvenFallen(obj);
     if (player && !field::asWalkingPlayer(obj)) {
         obj.setEnterResult(e_EnterResult::Sliding);
     } else if (player && m_tmEnter > 0.0f) {
