@@ -16,6 +16,7 @@
 #include "story/tutorial/tl_first.h"
 #include "story/tutorial/tl_use_item.h"
 #include "story/tutorial/tutorial_mgr.h"
+#include "support/adventure/adventurer.h"
 #include "support/play.h"
 #include "support/players/pupil.h"
 
@@ -23,6 +24,7 @@ namespace brisel::test {
 namespace {
 
 constexpr MulId LESSON_MEADOW{250, 6, 3};
+constexpr MulId WOOD{250, 6, 4};
 constexpr MulId LESSON_SHIELD{1, 24, 0};
 constexpr MulId GREATSWORD{1, 17, 0};
 constexpr int FLAG_OWNS_CANDLE = 28;
@@ -148,6 +150,39 @@ TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
     EXPECT_TRUE(findWindow<CWinShortCut>()->hide());
     flick(MIDDLE, {0, 200});
     EXPECT_NE(Pupil::step(), CTLFirst::AwaitDodge);
+}
+
+TEST_F(Play, TheToolLessonWaitsUntilTheFirstIsOver) {
+    const auto isIn = [](MulId block) { return [block] { return MulId(CMap::Instance()->id()) == block; }; };
+    Pupil pupil(*this);
+    Adventurer hero(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.meetTheEnemies();
+
+    // The first lesson lets the hero walk on, with its menu button hidden. Begun now, the tool lesson would replace
+    // it and point at that button for ever.
+    hero.enterBlock(WOOD, 6, 14);
+    hero.goTo(blockCell(WOOD, 2, 7));
+    hero.openChest(blockCell(WOOD, 2, 6));
+    step(SECOND);
+    EXPECT_EQ(Pupil::step(), CTLFirst::Fight);
+    EXPECT_FALSE(COwnData::Instance()->checkFlag(CTLUseItem::FLAG_DONE));
+
+    walkTo(blockCell(WOOD, 6, 14));
+    ASSERT_TRUE(runAlong({0, 0, -1}, 8 * SECOND, isIn(LESSON_MEADOW)));
+    pupil.learnToMove({0, 0, -1});
+    pupil.learnToFight();
+    pupil.watchScene();
+    runUntil(isInField);
+    walkToward(blockCell(WOOD, 6, 14), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnTools();
+    EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    expectMenuOpensAndCloses(*this);
 }
 
 TEST_F(Play, Tutorials) {

@@ -66,15 +66,15 @@ std::string Pupil::watchScene(const std::string& name) {
     return said;
 }
 
-void Pupil::learnToMove() {
+void Pupil::learnToMove(const Vec3& runway) {
     reach(CTLFirst::AwaitFirstTouch, "greeting");
     m_game.tap(Driver::MIDDLE);
     read(CTLFirst::ExplainRun + 1, "run");
     reach(CTLFirst::PractiseRun);
-    m_game.runAlong({1, 0, 0}, 20);
+    m_game.runAlong(runway, 20);
     m_game.step(Driver::SECOND);
     EXPECT_EQ(step(), CTLFirst::PractiseRun) << "a short run is not enough";
-    m_game.runAlong({1, 0, 0}, 2 * Driver::SECOND);
+    m_game.runAlong(runway, 2 * Driver::SECOND);
 
     for (const float side : {-200.0f, 200.0f}) {
         read(CTLFirst::ReadAboutDodge, "dodge");

@@ -21,7 +21,8 @@ public:
 
     /// Reads every balloon of a scene, and answers its text.
     std::string watchScene(const std::string& name = "");
-    void learnToMove();
+    /// The run heads along `runway`, which must be open for a few cells.
+    void learnToMove(const Vec3& runway = {1, 0, 0});
     void learnToFight();
     /// Follows the lesson up to the fight, and leaves the enemies standing.
     void meetTheEnemies();
