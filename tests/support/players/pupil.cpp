@@ -67,6 +67,13 @@ std::string Pupil::watchScene(const std::string& name) {
 }
 
 void Pupil::learnToMove(const Vec3& runway) {
+    learnToRunAndDodge(runway);
+    read(CTLFirst::ReadAboutTurn, "turn");
+    reach(CTLFirst::AwaitTurn);
+    m_game.drag({20, 600}, {20, 900});
+}
+
+void Pupil::learnToRunAndDodge(const Vec3& runway) {
     reach(CTLFirst::AwaitFirstTouch, "greeting");
     m_game.tap(Driver::MIDDLE);
     read(CTLFirst::ExplainRun + 1, "run");
@@ -82,9 +89,6 @@ void Pupil::learnToMove(const Vec3& runway) {
         m_game.flick(Driver::MIDDLE, {0, side});
     }
     read(CTLFirst::ReadPraise);
-    read(CTLFirst::ReadAboutTurn, "turn");
-    reach(CTLFirst::AwaitTurn);
-    m_game.drag({20, 600}, {20, 900});
 }
 
 void Pupil::learnToFight() {
@@ -116,6 +120,10 @@ void Pupil::takeShield() {
 
 void Pupil::learnEquipment(bool putsOnShield) {
     read(CTLEquipment::Introduce + 1);
+    learnEquipmentFromTheMenuButton(putsOnShield);
+}
+
+void Pupil::learnEquipmentFromTheMenuButton(bool putsOnShield) {
     tapFocus(CTLEquipment::ChooseTab, "menu_button");
     tapFocus(CTLEquipment::ExplainSets, "tab");
     read(CTLEquipment::ExplainSets + 1, "sets");
