@@ -101,15 +101,22 @@ std::string Pupil::watchScene(const std::string& name) {
     return said;
 }
 
-void Pupil::learnToMove() {
+void Pupil::learnToMove(const Vec3& runway) {
+    learnToRunAndDodge(runway);
+    read(CTLFirst::ReadAboutTurn, "turn");
+    reach(CTLFirst::AwaitTurn);
+    m_game.drag({20, 600}, {20, 900});
+}
+
+void Pupil::learnToRunAndDodge(const Vec3& runway) {
     reach(CTLFirst::AwaitFirstTouch, "greeting");
     m_game.tap(Driver::MIDDLE);
     read(CTLFirst::ExplainRun + 1, "run");
     reach(CTLFirst::PractiseRun);
-    m_game.runAlong({1, 0, 0}, 20);
+    m_game.runAlong(runway, 20);
     m_game.step(Driver::SECOND);
     EXPECT_EQ(step(), CTLFirst::PractiseRun) << "a short run is not enough";
-    m_game.runAlong({1, 0, 0}, 2 * Driver::SECOND);
+    m_game.runAlong(runway, 2 * Driver::SECOND);
 
     for (const float side : {-200.0f, 200.0f}) {
         read(CTLFirst::ReadAboutDodge, "dodge");
@@ -117,9 +124,6 @@ void Pupil::learnToMove() {
         m_game.flick(Driver::MIDDLE, {0, side});
     }
     read(CTLFirst::ReadPraise);
-    read(CTLFirst::ReadAboutTurn, "turn");
-    reach(CTLFirst::AwaitTurn);
-    m_game.drag({20, 600}, {20, 900});
 }
 
 void Pupil::learnToFight() {
@@ -153,6 +157,10 @@ void Pupil::takeShield() {
 
 void Pupil::learnEquipment(bool putsOnShield) {
     read(CTLEquipment::Introduce + 1);
+    learnEquipmentFromTheMenuButton(putsOnShield);
+}
+
+void Pupil::learnEquipmentFromTheMenuButton(bool putsOnShield) {
     tapFocus(CTLEquipment::ChooseTab, "menu_button");
     tapFocus(CTLEquipment::ExplainSets, "tab");
     read(CTLEquipment::ExplainSets + 1, "sets");
