@@ -39,7 +39,7 @@ void expectPartyClearOfTheRest() {
             if (!party.find(id)->hide()) shown.push_back({id, first, screenRect(*party.find(id))});
         }
     }
-    EXPECT_EQ(shown.size(), 20u + 6u + 1u + 3u);
+    EXPECT_EQ(shown.size(), 20u + 6u + 2u + 3u);
     const Rect plate = screenRect(*findWindow<CWinTarget>()->find(CWinTarget::FRAME_Target));
     const Rect minimap = screenRect(*findWindow<CWinMain>()->find(CWinMain::TEXTURE_MiniMap));
     for (auto one = shown.begin(); one != shown.end(); ++one) {
@@ -87,6 +87,8 @@ TEST_F(Play, HudCounters) {
     EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Key0, 2), "7") << "also right after entering";
     EXPECT_FALSE(window<CWinParty>().find(CWinParty::TEXTURE_BossKey)->hide());
     screenshot("hud-dungeon");
+    own.setKeynum(99);
+    step();
     expectPartyClearOfTheRest();
 
     tap<CWinMain>(CWinMain::BUTTON_Menu);
