@@ -34,6 +34,8 @@ public:
     void cancel(bool bCancelAll, bool bMotion);
     /// Drops everything, link skills too, without any end action.
     void clear();
+    /// Forgets the skills that wait behind the running one, which goes on.
+    void dropWaiting() { m_lstBattleSkill.clear(); }
     void update();
 
     /// Plays a motion on the owner and remembers it as the running skill's own.

@@ -11,6 +11,7 @@
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
 #include "map/map.h"
+#include "story/scene/event_scene.h"
 #include "story/story_mgr.h"
 
 namespace brisel {
@@ -48,6 +49,13 @@ void blockPlayer(CPlayer& player, bool block) {
 
 CFadeScreen* screenFade() {
     return CMainSystem::Instance() ? CMainSystem::Instance()->fadeScreen() : nullptr;
+}
+
+/// Behind the fade of a warp in the map another has taken the hero over: a warp that leaves the scene, or an event
+/// scene that his arrival in the new area has started. The warp then gives him back to neither, and fades no more.
+bool isHeroTakenOver() {
+    const CMainSystem* system = CMainSystem::Instance();
+    return CMainSystemBase::isAnySceneChanging() || CEventScene::Instance() || (system && system->isEventLoad());
 }
 
 bool hasCharMgr() {
@@ -205,15 +213,17 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
     if (!player) co_return;
 
     player->setBlockInput(true);
-    player->setBlockCamera(false);
-    if (CFadeScreen* fade = screenFade()) fade->startFadeIn(WARP_FADE_SECONDS);
+    if (!isHeroTakenOver()) {
+        player->setBlockCamera(false);
+        if (CFadeScreen* fade = screenFade()) fade->startFadeIn(WARP_FADE_SECONDS);
+    }
     for (float time = 0.0f; time < WARP_SECONDS;) {
         time = std::min(WARP_SECONDS, time + deltaTime());
         setWarpStretch(player, time);
         co_await nextFrame();
     }
-    if (!player) co_return;
-    player->setBlockInput(false);
+    if (!player || CMainSystemBase::isAnySceneChanging()) co_return;
+    if (!isHeroTakenOver()) player->setBlockInput(false);
     if (staysInArea) resumeAfterWarp();
 }
 
@@ -260,11 +270,14 @@ void CMap::fadeAreas(float f) {
 }
 
 void CMap::finishChange() {
+    // A warp that began during the change holds the field until its scene is gone: the change then gives nothing back
+    // and starts nothing, or the hero, revived behind the fade, would be free to open a chest that lands on him.
+    const bool isLeavingScene = CMainSystemBase::isAnySceneChanging();
     const Ref<CPlayer> player = m_player;
     if (player) {
         if (player->camera())
             player->camera()->setCameraRect(m_camRect, player->operation().cameraTargetPosition(), 0.0f);
-        blockPlayer(*player, false);
+        if (!isLeavingScene) blockPlayer(*player, false);
     }
     const Ref<CArea> current = getArea();
     CArea* old = m_iOldArea != m_iNowArea ? areaAt(m_iOldArea) : nullptr;
@@ -277,6 +290,7 @@ void CMap::finishChange() {
         if (chr) CCharMgr::Instance()->disappear(*chr);
     }
     if (CPopDisp::Instance()) CPopDisp::Instance()->clear();
+    if (isLeavingScene) return CMainSystem::holdLeftScene();
     setNpcSleepState(m_iNowArea, false, engine::VEC3_ONE);
     if (current) current->optimizePopCtrl();
     if (CStoryMgr::Instance()) CStoryMgr::Instance()->onEnterMap(id());

@@ -37,7 +37,8 @@ e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& s
 std::optional<e_EnterResult> CloseTalk::enter(IObject& obj, const Vec3& power, const Vec3& speaker, int dir,
                                               const t_NpcTown* town) {
     CPlayer* player = field::asIdlePlayer(obj);
-    if (!player) return e_EnterResult::Stop;
+    // One whom another holds, as a block its puller, would be freed of that hold when the talk lets him go.
+    if (!player || player->blockInput()) return e_EnterResult::Stop;
     if (const t_NpcTalk* talk = CNpcStatusSrcMgr::getTalk(town)) return begin(*player, power, speaker, dir, *talk);
     return std::nullopt;
 }

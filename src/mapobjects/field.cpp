@@ -60,9 +60,13 @@ CChar* asChar(IObject& obj) {
 }
 
 CPlayer* asPlayer(IObject& obj) {
-    CPlayer* player = obj.type() == e_ObjectType::Player ? dynamic_cast<CPlayer*>(&obj) : nullptr;
+    CPlayer* player = asPlayerEvenFallen(obj);
     // A fallen hero still stands against what lands on him, and must not get up to open or work it.
     return player && !player->isDead() ? player : nullptr;
+}
+
+CPlayer* asPlayerEvenFallen(IObject& obj) {
+    return obj.type() == e_ObjectType::Player ? dynamic_cast<CPlayer*>(&obj) : nullptr;
 }
 
 CPlayer* asIdlePlayer(IObject& obj) {

@@ -36,6 +36,8 @@ void warpTo(CPlayer& player, const t_RegistPosition& place);
 CChar* asChar(IObject& obj);
 /// Null also for the player lying dead.
 CPlayer* asPlayer(IObject& obj);
+/// The player, also lying dead: for the objects that have a fallen hero pushed, passed or stopped as the player.
+CPlayer* asPlayerEvenFallen(IObject& obj);
 /// The player, unless it is using a skill or being knocked back.
 CPlayer* asIdlePlayer(IObject& obj);
 /// The player, when it is walking by its own will.

@@ -91,12 +91,19 @@ void CWindowMgr::insertString(std::u16string_view str) {
     text.erase(caret, selected);
     for (const char16_t c : str) {
         if (c == u'\b') {
-            if (selected == 0 && caret > 0) text.erase(--caret, 1);
+            // A character beyond the basic plane goes whole, both its halves: one alone would break the text.
+            if (selected == 0 && caret > 0) {
+                const size_t width = engine::splitsPair(text, caret - 1) ? 2 : 1;
+                caret -= width;
+                text.erase(caret, width);
+            }
         } else if (c == u'\n' || c == u'\r' || focus->validCharCode(c)) {
             text.insert(caret++, 1, c);
         }
     }
-    if (selected == 0 && engine::isDeleteKeyDown()) text.erase(caret, 1);
+    if (selected == 0 && engine::isDeleteKeyDown()) {
+        text.erase(caret, engine::splitsPair(text, caret + 1) ? 2 : 1);  // whole, as with backspace
+    }
 
     m_insert = static_cast<int>(caret);
     m_selection = NO_SELECTION;

@@ -278,6 +278,28 @@ TEST_F(Fight, AMonsterThatGetsNoDeathSkillStopsAttacking) {
     EXPECT_EQ(hero().hp(), hero().maxhp());
 }
 
+TEST_F(Fight, ASummonFinishesTheBlowItHasBegunWhenItsSummonerDies) {
+    CNpc& summoner = arena.dummy(Arena::CASTER, {0.0f, 0.0f, 6.0f});
+    t_SkillHitData summons = row(e_HitBoundType::Summons, {0, 1, 2});
+    summons.m_missileEffectId = Arena::FIGHTER;
+    use(summoner, skillOf({summons}));
+    runOut(summoner);
+    CNpc& summon = *Arena::monsters(Arena::FIGHTER).at(0);
+
+    t_SkillHitData late = blow(e_HitBoundType::Always, {});
+    late.m_timing = 0.3f;
+    use(summon, skillOf({late}, 0.5f));
+    step();
+    Arena::hurt(summoner, 1e6f);
+    step();
+    EXPECT_TRUE(summon.isDead());
+    step(SECOND);
+    EXPECT_LT(hero().hp(), hero().maxhp());
+    // Then it fades as the dead do.
+    step(SECOND);
+    EXPECT_TRUE(Arena::monsters(Arena::FIGHTER).empty());
+}
+
 TEST_F(Fight, AMonsterInAWallIsSetDownOnTheNextFreeCell) {
     arena.spawn({groupOf(Arena::HOPPER, 2)});
     const auto hoppers = Arena::monsters();

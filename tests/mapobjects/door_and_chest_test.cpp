@@ -1,3 +1,4 @@
+#include "characters/model/char_shape.h"
 #include "combat/skill_data.h"
 #include "core/system/main_system.h"
 #include "items/catalogue/item_src_mgr.h"
@@ -237,14 +238,6 @@ TEST_F(Objects, ADropChestWaitsTwentySeconds) {
     EXPECT_FALSE(chest->active() || hero().blockInput() || CMap::Instance()->getArea()->block());
 }
 
-/// A blow that fells the hero wherever he stands.
-void fellTheHero() {
-    t_SkillHitData blow;
-    blow.m_eDamageType = e_DamageType::Normal;
-    blow.m_fAtkF = 100000.0f;
-    Driver::hero().damaged(nullptr, 0, blow, Driver::hero().position(), Driver::hero().position());
-}
-
 TEST_F(Objects, AChestDroppedOnTheHeroAsAWarpBeginsStaysShut) {
     const size_t items = own().itembox().dcItemData().size();
     fellTheHero();
@@ -280,6 +273,19 @@ TEST_F(Objects, AFallenHeroOpensNothingThatLandsOnHim) {
     EXPECT_FALSE(holds(F2)) << "the door's talk has begun";
     EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
     EXPECT_TRUE(hero().isDead());
+}
+
+TEST_F(Objects, AFallenHeroLiesWhereADoorShutsOnHim) {
+    auto& door = make<CDoor>("dor4", {4, 5});
+    walkTo(spot());
+    ASSERT_TRUE(door.isOpen());
+    fellTheHero();
+    step(SECOND);
+    const Vec3 fallen = hero().position();
+    runUntil([&] { return !door.isOpen(); }, 10 * SECOND);
+    step(SECOND);
+    EXPECT_EQ(hero().position(), fallen);
+    EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
 }
 
 }  // namespace

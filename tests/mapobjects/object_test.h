@@ -4,6 +4,7 @@
 
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "combat/skill_data.h"
 #include "core/maths/dir.h"
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
@@ -80,6 +81,14 @@ protected:
         Mover mover(kind);
         object.enter(mover, {});
         return mover.answer;
+    }
+
+    /// A blow that fells the hero wherever he stands.
+    static void fellTheHero() {
+        t_SkillHitData blow;
+        blow.m_eDamageType = e_DamageType::Normal;
+        blow.m_fAtkF = 100000.0f;
+        hero().damaged(nullptr, 0, blow, hero().position(), hero().position());
     }
 
     static Color32 tintOf(const Component& object, engine::PropertyId property = "_Color0") {

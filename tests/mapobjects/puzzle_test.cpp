@@ -1,7 +1,10 @@
+#include "characters/model/char_shape.h"
 #include "combat/hit/collide.h"
 #include "combat/skill_data.h"
 #include "map/area/area_mesh.h"
 #include "mapobjects/blocks/special_blocks.h"
+#include "mapobjects/doors/change_area_block.h"
+#include "mapobjects/doors/door_interface.h"
 #include "mapobjects/floors/bridges.h"
 #include "mapobjects/floors/move_floor.h"
 #include "mapobjects/floors/moving_walk.h"
@@ -13,6 +16,7 @@
 #include "mapobjects/switches/floor_switch.h"
 #include "mapobjects/switches/hitable_switch.h"
 #include "mapobjects/traps/traps.h"
+#include "screens/system/win_resurrection.h"
 
 namespace brisel::test {
 namespace {
@@ -171,6 +175,68 @@ TEST_F(Objects, OnlyAStraightLongPushGrabsABlock) {
         EXPECT_EQ(touch(block, e_ObjectType::Bomb), Answer::None);
         block.node().destroyNow();
     }
+}
+
+TEST_F(Objects, AHeroFelledWhileWorkingABlockLiesBesideIt) {
+    const Vec3 north = engine::VEC3_FORWARD;
+    uint16_t slot = SLOT;
+    // He takes hold from the south, which pushes the block a cell, and is felled halfway through the next step.
+    for (const bool isPull : {true, false}) {
+        SCOPED_TRACE(isPull ? "pull" : "push");
+        auto& block = make<CMovableBlock>("mvbk0", {0, ++slot});
+        walkTo(spot() - north * Grid::SIZE, 0.15f);
+        ASSERT_TRUE(runAlong(north, 2 * SECOND, [] { return hero().blockInput(); }));
+        step(2 * SECOND);
+        runAlong(isPull ? -north : north, SECOND / 2);
+        ASSERT_TRUE(hero().blockInput());
+        fellTheHero();
+        step(2);
+        const Vec3 fallen = hero().position();
+        step(3 * SECOND);
+
+        // A block pulled on over him pushes him out to its face.
+        const Vec3 face = block.position() - north * Grid::HALFSIZE;
+        EXPECT_LT(distance(hero().position(), isPull ? face : fallen), 0.01f);
+        EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
+        EXPECT_EQ(block.state(), CMovableBlock::e_BlockState::None);
+        bool isHeld = false;
+        for (int frame = 0; frame < SECOND; ++frame, step()) {
+            EXPECT_EQ(touch(block, north * 0.1f), Answer::Stop);
+            isHeld |= hero().blockInput();
+        }
+        EXPECT_FALSE(isHeld) << "a fallen hero takes hold of the block";
+
+        tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+        runUntil(isInField);
+        EXPECT_FALSE(hero().blockInput() || hero().isDead());
+        warp(MulId::Id(1, 1, CWarp::UPSTAIRS));
+        teleport(roomCell(0, 3, 3));
+    }
+}
+
+TEST_F(Objects, WhatAFallenHeroMeets) {
+    Node& doorway = copyOf("dor0", roomCell(0, 3, 0));
+    auto& passage = doorway.addComponent<CChangeAreaBlock>();
+    passage.initialize(roomCell(0, 3, 0), Dir::South, doorway.component<IDoor>());
+    doorway.component<IDoor>()->initialize(0, t_Room::GRID_TYPE_CHANGE_AREA_DOOR, Dir::South, Params{0});
+    auto& anchor = make<CAnchor>("ancr0", {0}, true, 0, roomCell(0, 5, 3));
+    auto& trap = make<CTrapRotate>("trap0", {0, TRAP_SKILL[0], TRAP_SKILL[1], 1, 200, 4}, true, 0, roomCell(0, 1, 3));
+    fellTheHero();
+    step(3 * SECOND);
+    const Vec3 north = engine::VEC3_FORWARD;
+    auto& block = make<CMovableBlock>("mvbk0", {0, SLOT}, true, 0, hero().position() + north * 0.5f);
+
+    // They meet him as the player, who neither walks nor takes hold of anything.
+    EXPECT_EQ(touch(passage), Answer::Sliding);
+    EXPECT_EQ(touch(anchor), Answer::Through);
+    EXPECT_EQ(touch(trap), Answer::Through);
+    EXPECT_EQ(touch(block, north), Answer::Stop);
+    EXPECT_EQ(touch(block, -north), Answer::None) << "the way out of the block";
+    step(5);
+    EXPECT_LT(distance(hero().position(), block.position() - north * Grid::HALFSIZE), 0.01f)
+        << "pushed out to its face";
+    EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
+    EXPECT_FALSE(hero().blockInput());
 }
 
 TEST_F(Objects, BlocksStopAtWallsAndAtOneAnotherOnAnyLevel) {

@@ -1,7 +1,9 @@
 #include "characters/camera/follow_camera.h"
+#include "characters/model/char_shape.h"
 #include "characters/monster/npc_status_src_mgr.h"
 #include "core/system/main_system.h"
 #include "engine/render/light.h"
+#include "mapobjects/blocks/movable_block.h"
 #include "mapobjects/object_test.h"
 #include "mapobjects/props/obj_flag_and_message.h"
 #include "mapobjects/warps/warp_event_pos.h"
@@ -11,6 +13,7 @@
 #include "story/scene/event_scene.h"
 #include "story/scene/event_scene_data_mgr.h"
 #include "support/item_tables.h"
+#include "support/short_scene.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -79,6 +82,19 @@ TEST_F(Objects, AWarpLetsAnEventSceneOnItsWayInGoFirst) {
     runAlong(engine::VEC3_FORWARD, SECOND / 4);
     EXPECT_TRUE(reaches([] { return CEventScene::Instance() && !CMainSystem::Instance()->isEventLoad(); }));
     EXPECT_FALSE(CMainSystem::Instance()->isWarp());
+}
+
+TEST_F(Objects, AWarpWhoseFadeEndsAsASceneBeginsLetsTheSceneGoFirst) {
+    constexpr uint16_t SCENE_SEEN = 0x1F00;
+    const MulId scene = loadShortScene(SCENE_SEEN);
+    make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_UPSTAIRS);
+    walkToward(spot(), [] { return hero().blockInput(); });
+    runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
+    ASSERT_FALSE(CMainSystem::Instance()->isWarp());
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+    runUntil(isInField);
+    EXPECT_TRUE(holds(SCENE_SEEN));
+    EXPECT_EQ(CMap::Instance()->id().Middle(), 1u) << "the scene returns to the floor that the warp was leaving";
 }
 
 TEST_F(Objects, AMarkerWarpShowsWithItsFlagAndMovesTheHeroWithinTheMap) {
@@ -161,6 +177,54 @@ TEST_F(Objects, AStatueNeverLeavesTheHeroFrozen) {
     }
     EXPECT_EQ(log.take("not support:Shop"), 1u);
     log.take("099_000_00000");
+}
+
+TEST_F(Objects, AGateOrAStatueThatABlockPullsTheHeroIntoLeavesHimToTheBlock) {
+    const Vec3 north = engine::VEC3_FORWARD;
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(901), e_NpcTalkKind::Message, message, F1);
+    const std::function<Component&(const Vec3&)> makers[] = {
+        [&](const Vec3& at) -> Component& {
+            return make<CWarpGate>("gate0", {0, 181}, true, t_Room::GRID_TYPE_WARP_GATE, at);
+        },
+        [&](const Vec3& at) -> Component& {
+            return make<CObjFlagAndMessage>("stat10", {10, 0, 901}, true, t_Room::GRID_TYPE_STATUE0, at);
+        },
+    };
+    uint16_t slot = 0x8010;
+    for (const auto& makeBehindTheHero : makers) {
+        SCOPED_TRACE(&makeBehindTheHero - makers);
+        teleport(roomCell(0, 3, 3));
+        auto& block = make<CMovableBlock>("mvbk0", {0, ++slot});
+        walkTo(spot() - north * Grid::SIZE, 0.15f);
+        ASSERT_TRUE(runAlong(north, 2 * SECOND, [] { return hero().blockInput(); }));
+        step(2 * SECOND);
+        Component& object = makeBehindTheHero(hero().position() - north * Grid::SIZE);
+        runAlong(-north, SECOND / 2);
+        step(2 * SECOND);
+        EXPECT_FALSE(CMap::Instance()->getArea()->block()) << "it has taken the hero";
+        EXPECT_EQ(block.state(), CMovableBlock::e_BlockState::PushOrPull);
+        EXPECT_TRUE(hero().blockInput());
+        EXPECT_TRUE(runAlong(engine::VEC3_RIGHT, SECOND, [] { return !hero().blockInput(); }));
+        block.node().destroyNow();
+        object.node().destroyNow();
+    }
+}
+
+TEST_F(Objects, NeitherAStatueNorATownDoorTalksToAFallenHero) {
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(255, 50, 1), e_NpcTalkKind::Message, message, F1);
+    auto& door = make<CWarpFlagAndMessage>("bd1", {0, 0, 1, 1}, true, t_Room::GRID_TYPE_BUILDING);
+    addTalk(MulId(902), e_NpcTalkKind::Message, message, F1);
+    auto& statue = make<CObjFlagAndMessage>("stat10", {10, 0, 902}, true, t_Room::GRID_TYPE_STATUE0);
+    fellTheHero();
+    step(3 * SECOND);
+    for (ICollideObject* speaker : std::initializer_list<ICollideObject*>{&door, &statue}) {
+        EXPECT_EQ(touch(*speaker), Answer::Stop);
+        step(SECOND);
+        EXPECT_FALSE(CMap::Instance()->getArea()->block() || findWindow<CMessageBox>());
+    }
+    EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
 }
 
 TEST_F(Objects, ACameraMoveRewoundQuicklyStillTakesItsFullTime) {

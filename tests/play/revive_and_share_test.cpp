@@ -25,6 +25,7 @@
 #include "story/scene/event_scene.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/short_scene.h"
 #include "ui/message_box.h"
 #include "ui/window_mgr.h"
 
@@ -111,6 +112,44 @@ TEST_F(Play, WarpGates) {
     enterGate(*this);
     tap<CWinWarpGate>(CWinWarpGate::BUTTON_OK);
     runUntil([] { return !hero().blockInput() && !CMap::Instance()->getArea()->block(); });
+}
+
+TEST_F(Play, AGateLetsAnEventSceneGoFirst) {
+    constexpr uint16_t SCENE_SEEN = 0x1F00;
+    constexpr uint16_t VILLAGE_GATE = 180;
+    constexpr uint16_t PEAK_GATE = 181;
+    constexpr uint16_t GATES_EXPLAINED = t_Flag::Kind_Story | 6;
+    newGame();
+    const MulId scene = loadShortScene(SCENE_SEEN);
+    const Vec3 gate = cellOfType(t_Room::GRID_TYPE_WARP_GATE);
+    walkTo(gate - engine::VEC3_FORWARD * 3.0f);
+
+    // Walked into while a scene is on its way in, the first gate stays shut, and explains itself afterwards.
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+    runAlong(engine::VEC3_FORWARD, SECOND / 2);
+    EXPECT_FALSE(COwnData::Instance()->checkFlag(VILLAGE_GATE) || COwnData::Instance()->checkFlag(GATES_EXPLAINED));
+    runUntil(isInField);
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(SCENE_SEEN));
+    enterGate(*this);
+    tap<CWinWarpGateMB>(CWinWarpGateMB::BUTTON_OK);
+    runUntil([] { return !hero().blockInput(); });
+
+    // A scene that starts as the gate's fade ends plays before the gate takes the hero away.
+    COwnData::Instance()->setFlag(SCENE_SEEN | t_Flag::Not);
+    COwnData::Instance()->setFlag(PEAK_GATE);
+    walkTo(gate - engine::VEC3_FORWARD * 3.0f);
+    enterGate(*this);
+    const CWinCtrlBase& places = *window<CWinWarpGate>().find(CWinWarpGate::LISTBOX_Location);
+    tap(*places.getContentsFromIndex(0)->find(CWinWarpGate::FRAME_Location));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    runUntil([] { return CMainSystem::Instance()->fadeScreen()->isFade(); });
+    runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
+    ASSERT_FALSE(CMainSystem::Instance()->isWarp());
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+    runUntil(isInField);
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(SCENE_SEEN));
+    EXPECT_EQ(CMap::Instance()->id(), HOME_VILLAGE);
+    EXPECT_TRUE(reaches([] { return !hero().blockInput(); }, 2 * SECOND));
 }
 
 TEST_F(Play, APushIntoAGateOpensItNoMore) {

@@ -9,23 +9,36 @@
 #include "screens/equipment/win_equip_set.h"
 #include "screens/equipment/win_status.h"
 #include "screens/hud/win_main.h"
+#include "screens/hud/win_party.h"
 #include "screens/hud/win_short_cut.h"
+#include "screens/menu/win_inventory.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_resurrection.h"
+#include "screens/system/win_share.h"
 #include "story/tutorial/tl_equipment.h"
 #include "story/tutorial/tl_first.h"
 #include "story/tutorial/tl_use_item.h"
 #include "story/tutorial/tutorial_mgr.h"
+#include "story/tutorial/windows/win_hand.h"
+#include "story/tutorial/windows/win_tutorial.h"
+#include "story/tutorial/windows/win_tutorial_look_around.h"
+#include "support/adventure/adventurer.h"
 #include "support/play.h"
 #include "support/players/pupil.h"
 
 namespace brisel::test {
 namespace {
 
+constexpr MulId LESSON_VILLAGE{250, 5, 3};
 constexpr MulId LESSON_MEADOW{250, 6, 3};
+constexpr MulId LESSON_WOOD{250, 6, 4};
 constexpr MulId LESSON_SHIELD{1, 24, 0};
 constexpr MulId GREATSWORD{1, 17, 0};
 constexpr int FLAG_OWNS_CANDLE = 28;
+
+Driver::Condition isInBlock(MulId block) {
+    return [block] { return MulId(CMap::Instance()->id()) == block; };
+}
 
 void expectEveryShortcutEnabled() {
     for (const uint32_t slot :
@@ -67,8 +80,6 @@ TEST_F(Play, Opening) {
 }
 
 TEST_F(Play, RunningFromTheFirstFightWinsNothing) {
-    constexpr MulId VILLAGE{250, 5, 3};
-    const auto isIn = [](MulId block) { return [block] { return MulId(CMap::Instance()->id()) == block; }; };
     screenshotPrefix = "flee_";
     Pupil pupil(*this);
     newGameWithStory();
@@ -78,13 +89,13 @@ TEST_F(Play, RunningFromTheFirstFightWinsNothing) {
     pupil.learnToMove();
     pupil.meetTheEnemies();
 
-    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, isIn(VILLAGE)));
+    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, isInBlock(LESSON_VILLAGE)));
     step(2 * SECOND);
     screenshot("village");
     EXPECT_EQ(Pupil::step(), CTLFirst::Fight);
     EXPECT_FALSE(COwnData::Instance()->checkFlag(CTLFirst::FLAG_DONE));
 
-    ASSERT_TRUE(runAlong({1, 0, 0}, 8 * SECOND, isIn(LESSON_MEADOW)));
+    ASSERT_TRUE(runAlong({1, 0, 0}, 8 * SECOND, isInBlock(LESSON_MEADOW)));
     pupil.learnToMove();
     pupil.learnToFight();
     pupil.watchScene();
@@ -124,7 +135,6 @@ TEST_F(Play, TheRunningLessonCountsNoWalk) {
 }
 
 TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
-    static constexpr MulId VILLAGE{250, 5, 3};
     constexpr MulId HEALER{10, 0, 5};
     Pupil pupil(*this);
     newGameWithStory();
@@ -140,7 +150,7 @@ TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
     pupil.reach(CTLFirst::AwaitDodge);
 
     // The lesson keeps the menu out of reach: opened under the lesson's message, it could not be closed again.
-    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, [] { return MulId(CMap::Instance()->id()) == VILLAGE; }));
+    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, isInBlock(LESSON_VILLAGE)));
     talkTo(HEALER);
     EXPECT_THAT(readBalloon(), testing::Not(testing::IsEmpty()));
     step(SECOND);
@@ -148,6 +158,214 @@ TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
     EXPECT_TRUE(findWindow<CWinShortCut>()->hide());
     flick(MIDDLE, {0, 200});
     EXPECT_NE(Pupil::step(), CTLFirst::AwaitDodge);
+}
+
+TEST_F(Play, TheToolLessonWaitsUntilTheFirstIsOver) {
+    screenshotPrefix = "late_";
+    Pupil pupil(*this);
+    Adventurer hero(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.meetTheEnemies();
+
+    // The first lesson lets the hero walk on, with its menu button hidden. Begun now, the tool lesson would replace
+    // it and point at that button for ever.
+    hero.enterBlock(LESSON_WOOD, 6, 14);
+    hero.goTo(blockCell(LESSON_WOOD, 2, 7));
+    hero.openChest(blockCell(LESSON_WOOD, 2, 6));
+    step(SECOND);
+    EXPECT_EQ(Pupil::step(), CTLFirst::Fight);
+    EXPECT_FALSE(COwnData::Instance()->checkFlag(CTLUseItem::FLAG_DONE));
+
+    walkTo(blockCell(LESSON_WOOD, 6, 14));
+    ASSERT_TRUE(runAlong({0, 0, -1}, 8 * SECOND, isInBlock(LESSON_MEADOW)));
+    pupil.learnToMove({0, 0, -1});
+    pupil.learnToFight();
+    pupil.watchScene();
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_WOOD, 6, 14), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnTools();
+    EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    expectMenuOpensAndCloses(*this);
+}
+
+TEST_F(Play, TheFirstLessonCutShortGivesBackWhatItHeld) {
+    screenshotPrefix = "cut_";
+    Pupil pupil(*this);
+    const auto toTheTurn = [&] {
+        pupil.learnToRunAndDodge();
+        pupil.read(CTLFirst::ReadAboutTurn);
+        pupil.reach(CTLFirst::AwaitTurn);
+    };
+    const auto toTheEnemies = [&] {
+        pupil.learnToMove();
+        pupil.read(CTLFirst::ReadAboutAttack);
+        pupil.reach(CTLFirst::AwaitAttack);
+        tap(MIDDLE);
+        pupil.read(CTLFirst::Warn + 1);
+        pupil.reach(CTLFirst::ExplainHearts + 1);
+    };
+    const auto toTheFight = [&] {
+        pupil.learnToMove();
+        pupil.meetTheEnemies();
+    };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"the pointing hand", [&] { pupil.reach(CTLFirst::AwaitFirstTouch); }},
+        {"the look around, all displays hidden", toTheTurn},
+        {"the camera held on the enemies", toTheEnemies},
+        {"the fight, the menu button hidden", toTheFight},
+    };
+    for (const auto& [moment, reachIt] : moments) {
+        SCOPED_TRACE(moment);
+        restart();
+        newGame();
+        COwnData& own = *COwnData::Instance();
+        for (const int flag : {CTLFirst::FLAG_DONE, CTLUseItem::FLAG_DONE}) own.setFlag(flag | t_Flag::Not);
+        own.setFlag(FLAG_OWNS_CANDLE);
+        own.calcTreasureLevel(true);
+        warpInWorld(blockCell(LESSON_MEADOW, 2, 8));
+        reachIt();
+
+        // A story entry that begins a lesson releases the running one.
+        CTutorialMgr::Instance()->beginNumber(2);
+        pupil.learnTools();
+        EXPECT_EQ(own.getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
+        EXPECT_FALSE(findWindow<CWinHand>());
+        EXPECT_FALSE(findWindow<CWinTutorialLookAround>());
+        EXPECT_FALSE(findWindow<CWinParty>()->hide());
+        EXPECT_FALSE(hero().blockCamera());
+        expectEveryShortcutEnabled();
+        tap<CWinMenu>(CWinMenu::BUTTON_Back);
+        expectMenuOpensAndCloses(*this);
+    }
+}
+
+TEST_F(Play, TheToolLessonCutShortLeavesTheMenuToBeClosed) {
+    screenshotPrefix = "cut_tools_";
+    Pupil pupil(*this);
+    const auto byTheEquipmentLesson = [&] {
+        CTutorialMgr::Instance()->beginNumber(1);
+        pupil.read(CTLEquipment::Introduce + 1);
+        pupil.reach(CTLEquipment::OpenMenu);
+        tap<CWinMenu>(CWinMenu::BUTTON_Back);
+        pupil.learnEquipmentFromTheMenuButton();
+        EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLEquipment::FLAG_DONE));
+        EXPECT_TRUE(hero().haveShield());
+    };
+    const auto byLosingItsOverlay = [&] {
+        findWindow<CWinTutorial>()->close();
+        runUntil([] { return !CTutorialMgr::Instance()->isActive(); });
+        EXPECT_FALSE(findWindow<CWinShare>()->hide());
+        tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"replaced by the equipment lesson", byTheEquipmentLesson},
+        {"without its overlay", byLosingItsOverlay},
+    };
+    for (const auto& [end, cutShort] : ends) {
+        SCOPED_TRACE(end);
+        restart();
+        newGame();
+        COwnData& own = *COwnData::Instance();
+        for (const int flag : {CTLEquipment::FLAG_DONE, CTLUseItem::FLAG_DONE}) own.setFlag(flag | t_Flag::Not);
+        own.itembox().create(LESSON_SHIELD, 0);
+        own.setFlag(FLAG_OWNS_CANDLE);
+        own.calcTreasureLevel(true);
+        CTutorialMgr::Instance()->beginNumber(2);
+        pupil.read(CTLUseItem::Introduce + 1);
+        pupil.tapFocus(CTLUseItem::ChooseTab, "");
+        pupil.tapFocus(CTLUseItem::ExplainTools, "");
+        pupil.read(CTLUseItem::ExplainTools + 1);
+        pupil.reach(CTLUseItem::AwaitDrop);
+
+        // Everything but the candle and one slot is disabled now, the menu's way back included.
+        cutShort();
+        expectEveryShortcutEnabled();
+        expectMenuOpensAndCloses(*this);
+    }
+}
+
+TEST_F(Play, TheEquipmentLessonCutShortLeavesItsWindowsAsTheyWere) {
+    constexpr Vec2 BESIDE_THE_LIST{6.0f, 667.0f};
+    struct Moment {
+        const char* name;
+        std::function<void()> reach, touch;
+    };
+    screenshotPrefix = "cut_sets_";
+    Pupil pupil(*this);
+    const auto closeStatus = [&] {
+        tap<CWinStatus>(CWinStatus::BUTTON_Close);
+        runUntil([] { return !findWindow<CWinStatus>(); });
+        step(SECOND / 2);
+    };
+    const auto toTheSets = [&] { pupil.reach(CTLEquipment::ExplainSets + 1); };
+    const auto tapTheFirstSet = [&] {
+        const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
+        tap(*list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0));
+        closeStatus();
+    };
+    const auto toTheShields = [&] {
+        pupil.read(CTLEquipment::ExplainSets + 1);
+        pupil.tapFocus(CTLEquipment::ChooseSlot, "");
+        pupil.tapFocus(CTLEquipment::ChooseItem, "");
+        pupil.reach(CTLEquipment::AwaitChange);
+    };
+    const auto tapBesideTheShields = [&] {
+        tap(BESIDE_THE_LIST);
+        runUntil([] { return !findWindow<CWinChangeEquip>(); });
+        step(SECOND / 2);
+        closeStatus();
+    };
+    const Moment moments[] = {
+        {"the sets let touches through to the message", toTheSets, tapTheFirstSet},
+        {"the list of shields is no pop-up", toTheShields, tapBesideTheShields},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        restart();
+        newGame();
+        COwnData& own = *COwnData::Instance();
+        own.setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+        own.itembox().create(LESSON_SHIELD, 0);
+        CTutorialMgr::Instance()->beginNumber(1);
+        pupil.read(CTLEquipment::Introduce + 1);
+        pupil.tapFocus(CTLEquipment::ChooseTab, "");
+        pupil.tapFocus(CTLEquipment::ExplainSets, "");
+        moment.reach();
+
+        findWindow<CWinTutorial>()->close();
+        runUntil([] { return !CTutorialMgr::Instance()->isActive(); });
+        moment.touch();
+        tap<CWinMenu>(CWinMenu::BUTTON_Back);
+        window<CWinMain>();
+        EXPECT_FALSE(CMap::Instance()->getArea()->block());
+        EXPECT_FALSE(hero().blockInput());
+    }
+}
+
+TEST_F(Play, TheFirstLessonBegunAnewLeavesNoLookAroundBehind) {
+    screenshotPrefix = "anew_";
+    Pupil pupil(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToRunAndDodge();
+    pupil.read(CTLFirst::ReadAboutTurn);
+    pupil.reach(CTLFirst::AwaitTurn);
+    ASSERT_TRUE(findWindow<CWinTutorialLookAround>());
+
+    ASSERT_TRUE(runAlong({-1, 0, 0}, 8 * SECOND, isInBlock(LESSON_VILLAGE)));
+    ASSERT_TRUE(runAlong({1, 0, 0}, 8 * SECOND, isInBlock(LESSON_MEADOW)));
+    pupil.reach(CTLFirst::AwaitFirstTouch);
+    EXPECT_FALSE(findWindow<CWinTutorialLookAround>()) << "the lesson begins anew";
+    pupil.learnToMove();
+    pupil.reach(CTLFirst::ReadAboutAttack);
+    EXPECT_FALSE(findWindow<CWinTutorialLookAround>());
 }
 
 TEST_F(Play, Tutorials) {
@@ -170,6 +388,8 @@ TEST_F(Play, Tutorials) {
     EXPECT_TRUE(own.checkFlag(CTLUseItem::FLAG_DONE));
     EXPECT_EQ(own.getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
     EXPECT_TRUE(CMap::Instance()->getArea()->block()) << "the menu is still open";
+    EXPECT_FALSE(findWindow<CWinInventory>()->find(CWinInventory::ICON_Potion)->disable())
+        << "the other tools are free";
     expectEveryShortcutEnabled();
     tap<CWinMenu>(CWinMenu::BUTTON_Back);
     expectMenuOpensAndCloses(*this);

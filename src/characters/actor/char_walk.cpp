@@ -77,7 +77,9 @@ void CChar::lateUpdate() {
     if (m_posNow != pos) {
         walk(pos, hook);
     } else if (!isDrop() && checkGrid(pos, pos, {}) == e_CheckGridResult::Faile) {
-        gotoSafePosition(false);
+        // A fallen body that a door or an object has come down on lies where it is: the way to a safe spot would stand
+        // it up.
+        if (!isDead()) gotoSafePosition(false);
         return;
     }
     if (isTerminate() || (isDrop() && updateFall(pos))) return;
@@ -210,9 +212,10 @@ void CChar::crossWorldBlock(CPlayer& player, Vec3& pos) {
         const Vec3 arrival = seamArrival(cell, pos.y);
         pos = engine::lerp(pos, cell.getPosition(pos.y), SEAM_PULL);
         map.changeArea(player, arrival, -1);
-    } else if (!map.isChangeArea() && map.mapState() == e_MapState::WorldMap &&
+    } else if (!map.isChangeArea() && map.mapState() == e_MapState::WorldMap && !player.blockInput() &&
                MulId::Id(CMap::WORLD, block.x, block.y) != map.id()) {
-        // Something has carried the player over the seam.
+        // Something has carried the player over the seam. A walk that holds him, a chest's or a warp's, crosses only
+        // once he is free again: the change would end what holds him behind its back.
         map.createWorldMap(block.x, block.y);
         map.changeArea(player, m_posNow, -1);
     }

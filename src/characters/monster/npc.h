@@ -102,7 +102,7 @@ protected:
 
     /// Follows a dead summoner into death.
     void dieWithParent();
-    /// Dies without a blow: its skills end, and no death skill follows.
+    /// Dies without a blow: no death skill follows, and no skill begins after the one under way.
     void expire();
     /// Gives the model the shader under which it can fade.
     void prepareFade();

@@ -92,7 +92,8 @@ void CNpc::dieWithParent() {
 
 void CNpc::expire() {
     m_cParent.reset();
-    if (!isDead()) battle().cancel(true, false);
+    // The blow under way finishes, and the fade waits for it; those still waiting would be new attacks by the dead.
+    if (!isDead()) battle().dropWaiting();
     setHp(DEAD_HP);
     onDead(nullptr);
 }

@@ -105,23 +105,39 @@ void CMain::destroyed() {
     resignInstance();
 }
 
-void CMain::setWindowHideState(bool hide) {
+void CMain::setWindowHideState(bool hide, const void* holder) {
+    constexpr std::array<uint32_t, 2> ids = {CWinMain::windowId, CWinShortCut::windowId};
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
-    // Only what was hidden here is shown again: a lesson that keeps the menu out of reach must go on doing so after
-    // a talk or a chest, or the menu would open under the lesson's message and never close.
-    std::vector<Ref<CWindowBase>>* hidden = Instance() ? &Instance()->m_aHiddenWindow : nullptr;
-    if (!hide && hidden) {
-        for (CWindowBase* window : std::exchange(*hidden, {})) {
-            if (window) window->setHide(false);
+    if (!Instance()) {
+        for (const uint32_t id : ids) {
+            if (CWindowBase* window = windows->find(id)) window->setHide(hide);
         }
         return;
     }
-    for (const uint32_t id : {uint32_t{CWinMain::windowId}, uint32_t{CWinShortCut::windowId}}) {
+    // Each holder gives back only what it hid, and a window shows again only when the last of them has: a lesson that
+    // keeps the menu out of reach goes on doing so after a talk or a chest, and a chest that ends does not uncover a
+    // display that another pause still hides.
+    std::vector<t_HiddenWindow>& hidden = Instance()->m_aHiddenWindow;
+    if (!hide) {
+        for (t_HiddenWindow& entry : hidden) {
+            std::erase(entry.holders, holder);
+            if (entry.holders.empty() && entry.window) entry.window->setHide(false);
+        }
+        std::erase_if(hidden, [](const t_HiddenWindow& entry) { return entry.holders.empty() || !entry.window; });
+        return;
+    }
+    for (const uint32_t id : ids) {
         CWindowBase* window = windows->find(id);
-        if (!window || (hide && window->hide())) continue;
-        window->setHide(hide);
-        if (hidden) hidden->emplace_back(window);
+        if (!window) continue;
+        const auto entry =
+            std::ranges::find(hidden, window, [](const t_HiddenWindow& held) { return held.window.get(); });
+        if (entry != hidden.end()) {
+            if (std::ranges::find(entry->holders, holder) == entry->holders.end()) entry->holders.push_back(holder);
+        } else if (!window->hide()) {
+            window->setHide(true);
+            hidden.push_back({window, {holder}});
+        }
     }
 }
 

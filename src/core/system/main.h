@@ -23,8 +23,9 @@ public:
     /// True until the displays are ready; a map entry waits for that.
     bool isLoading() const { return m_isLoading; }
     CWinTarget* winTarget() const { return m_winTarget; }
-    /// Hides the heads-up display and the shortcut bar, or shows again those that it hid.
-    static void setWindowHideState(bool hide);
+    /// Hides the heads-up display and the shortcut bar for `holder`, or shows again those that it hid, once no other
+    /// holder keeps them hidden.
+    static void setWindowHideState(bool hide, const void* holder);
 
     void created() override;
     void started() override { startRoutine(prepare()); }
@@ -41,7 +42,13 @@ private:
     std::unique_ptr<CPopDisp> m_cPopDisp;
     std::unique_ptr<CNameDisp> m_cNameDisp;
     Ref<CWinTarget> m_winTarget;
-    std::vector<Ref<CWindowBase>> m_aHiddenWindow;
+    /// A window hidden here, and who still wants it hidden.
+    struct t_HiddenWindow {
+        Ref<CWindowBase> window;
+        std::vector<const void*> holders;
+    };
+
+    std::vector<t_HiddenWindow> m_aHiddenWindow;
     bool m_isLoading = true;
 };
 

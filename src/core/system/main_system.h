@@ -40,6 +40,9 @@ public:
     /// Enters the map that the ending took the place of.
     int warpFromEnding();
     bool isWarp() const { return m_bWarp; }
+    /// Freezes the field that a change of scene leaves: its hero, his camera and his area. Until the scene is gone
+    /// nothing else may free them, and an area change that ends meanwhile freezes the area it has entered.
+    static void holdLeftScene();
 
     /// 0 when it starts, -1 without the event scenes' manager, -2 for an unknown scene, -3 when it would play in
     /// place while another plays.

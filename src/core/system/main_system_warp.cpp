@@ -102,10 +102,12 @@ void aimCameraAt(const CPlayer& player, const CArea* area) {
     player.camera()->setCameraRect(area->areamesh()->getCameraRect(), player.operation().cameraTargetPosition(), 0.0f);
 }
 
-/// Freezes the field being left, as the map's own warps do. A revival or a quest asks for a map with the hero free, and
-/// in the fade he could still strike, be struck, or open a chest whose show the change of scene cuts short. A stage
-/// without a hero (an event scene's, or none) plays on to the end of its fade.
-void holdLeftScene() {
+}  // namespace
+
+/// As the map's own warps do. A revival or a quest asks for a map with the hero free, and in the fade he could still
+/// strike, be struck, or open a chest whose show the change of scene cuts short. A stage without a hero (an event
+/// scene's, or none) plays on to the end of its fade.
+void CMainSystem::holdLeftScene() {
     CPlayer* player = currentPlayer();
     if (!player) return;
     player->battle().cancel(true, false);
@@ -113,8 +115,6 @@ void holdLeftScene() {
     player->setBlockCamera(true);
     if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(true);
 }
-
-}  // namespace
 
 int CMainSystem::warp(uint32_t mId, bool isSave) {
     if (m_cOwnData && isSave) m_cOwnData->save();

@@ -5,6 +5,17 @@
 #include <iterator>
 
 namespace engine {
+namespace {
+
+bool isLead(char32_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool isTrail(char32_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
+}  // namespace
 
 std::u16string toUtf16(std::string_view text) {
     // Three closing NULs let the library see a sequence that is cut short as a malformed one.
@@ -17,8 +28,6 @@ std::u16string toUtf16(std::string_view text) {
 }
 
 std::string toUtf8(std::u16string_view wide) {
-    const auto isLead = [](char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; };
-    const auto isTrail = [](char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; };
     std::string text;
     for (size_t i = 0; i < wide.size(); ++i) {
         char32_t code = wide[i];
@@ -33,6 +42,10 @@ std::string toUtf8(std::u16string_view wide) {
 
 bool isValidUtf8(std::string_view text) {
     return utf8::is_valid(text.begin(), text.end());
+}
+
+bool splitsPair(std::u16string_view text, size_t index) {
+    return index > 0 && index < text.size() && isLead(text[index - 1]) && isTrail(text[index]);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ void CMap::beginBuild() {
 }
 
 int CMap::refuseBuild(int code) {
+    // Broken off, not left at 0: a refused build would read as one under way, its waiters would wait for ever, and
+    // the dungeon and world builds after it would be refused.
     breakBuild();
     return code;
 }

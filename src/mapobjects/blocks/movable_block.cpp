@@ -62,7 +62,7 @@ void CMovableBlock::hook(CHookSkill& hook) {
 void CMovableBlock::enter(IObject& obj, Vec3 power) {
     if (auto* shot = dynamic_cast<CHookSkill*>(&obj)) {
         hook(*shot);
-    } else if (CPlayer* player = field::asPlayer(obj)) {
+    } else if (CPlayer* player = field::asPlayerEvenFallen(obj)) {
         if (m_eBlockState != e_BlockState::PushOrPull) touch(*player, power);
     } else if (obj.type() != e_ObjectType::Bomb) {
         obj.setEnterResult(e_EnterResult::Sliding);
@@ -73,6 +73,10 @@ void CMovableBlock::touch(CPlayer& player, const Vec3& power) {
     player.setEnterResult(e_EnterResult::Stop);
     if (engine::nearlyEqual(power, Vec3())) {
         if (m_player != &player) pushOut(player);
+    } else if (player.isDead()) {
+        // A fallen hero takes no hold of the block. A block that has come on over him pushes him out, and that way out
+        // is let through, so that he lies at its face and not inside it.
+        if (dot(power, player.positionOld() - node().position()) > 0.0f) player.setEnterResult(e_EnterResult::None);
     } else if (player.blockInput() || m_param.empty()) {
         return;
     } else if (m_eBlockState == e_BlockState::None) {

@@ -73,7 +73,7 @@ void CTreasure::tick() {
     if (!isOpening()) {
         updateState();
     } else if (!m_look.player() || m_state == e_Step::Ending) {
-        endOpening();
+        finish();
     } else if (!m_look.player()->isMove()) {
         runStep(*m_look.player());
     }

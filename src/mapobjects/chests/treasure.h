@@ -64,7 +64,7 @@ private:
     void lift(CPlayer& player);
     void rise(const CPlayer& player);
     void showMessage();
-    void endOpening();
+    void restoreMusic();
     void spinModel();
 
     uint32_t m_mMesh = 0;
@@ -79,6 +79,7 @@ private:
     CloseLook m_look;
     std::shared_ptr<CMeshResource> m_mrTreasure;
     uint32_t m_mOldBgm = 0;
+    bool m_isFanfarePlayed = false;
     Ref<CMessageBox> m_cMB;
     Ref<Node> m_goTreasure;
     Vec3 m_posSrcTreasure;

@@ -3,6 +3,7 @@
 #include "characters/player/player.h"
 #include "core/maths/dir.h"
 #include "core/system/main.h"
+#include "core/system/main_system_base.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -80,7 +81,7 @@ void CTreasure::beginOpening(CPlayer& player) {
     const Vec3 inFront = position() + Dir::delta[m_dir & 3] * Grid::SIZE;
     player.moveTo(e_MoveType::Run, inFront, Dir::angle[Dir::reverse[m_dir & 3]]);
     m_state = e_Step::Fanfare;
-    CMain::setWindowHideState(true);
+    CMain::setWindowHideState(true, this);
 
     m_mrTreasure = getTreasure();
     m_posSrcTreasure = position();
@@ -115,6 +116,7 @@ void CTreasure::playFanfare() {
     if (CSoundEffectMgr* sound = CSoundEffectMgr::Instance()) {
         m_mOldBgm = sound->bgm();
         sound->playBgm(bgm(), false, FANFARE_VOLUME);
+        m_isFanfarePlayed = true;
     }
     open();
     m_state = e_Step::Lid;
@@ -159,18 +161,24 @@ void CTreasure::spinModel() {
     m_goTreasure->setLocalEuler({0.0f, facing + sway, 0.0f});
 }
 
-void CTreasure::endOpening() {
-    finish();
-    CMain::setWindowHideState(false);
-    if (CSoundEffectMgr* sound = CSoundEffectMgr::Instance()) sound->playBgm(m_mOldBgm, true, 1.0f);
-}
-
+// Every end of the show gives back what its beginning took, also one that clearing the field cuts short as the hero
+// changes area: without it the displays stayed hidden and the music silent until the next map. They come back before
+// the story is asked, since a scene that it starts in place hides the displays again, and must find them shown.
 void CTreasure::finish() {
     m_look.finish();
     if (m_goTreasure) m_goTreasure->destroyNow();
     if (m_mrTreasure) std::exchange(m_mrTreasure, nullptr)->release();
     m_state = e_Step::Idle;
+    CMain::setWindowHideState(false, this);
+    restoreMusic();
     if (CStoryMgr* story = CStoryMgr::Instance()) story->onTalk(0);
+}
+
+/// A scene that is being left takes the music with it, and the next one brings its own.
+void CTreasure::restoreMusic() {
+    CSoundEffectMgr* sound = CSoundEffectMgr::Instance();
+    if (!std::exchange(m_isFanfarePlayed, false) || !sound || CMainSystemBase::isAnySceneChanging()) return;
+    sound->playBgm(m_mOldBgm, true, 1.0f);
 }
 
 }  // namespace brisel

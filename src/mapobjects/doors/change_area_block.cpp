@@ -43,15 +43,20 @@ void CChangeAreaBlock::tick() {
 }
 
 void CChangeAreaBlock::enter(IObject& obj, Vec3) {
-    CPlayer* player = field::asPlayer(obj);
+    // A fallen hero is the player, and one who does not walk.
+    CPlayer* player = field::asPlayerEvenFallen(obj);
     if (player && !field::asWalkingPlayer(obj)) {
         obj.setEnterResult(e_EnterResult::Sliding);
     } else if (player && m_tmEnter > 0.0f) {
         obj.setEnterResult(e_EnterResult::Through);
-    } else if (player && !isLocked()) {
-        leadAcross(*player);
-    } else {
+    } else if (!player || isLocked()) {
         obj.setEnterResult(e_EnterResult::Stop);
+    } else if (player->blockInput()) {
+        // A held hero walks where a chest or a warp leads him, not into another area: the change would end what holds
+        // him behind its back, and leave the field's displays hidden.
+        obj.setEnterResult(e_EnterResult::Sliding);
+    } else {
+        leadAcross(*player);
     }
 }
 

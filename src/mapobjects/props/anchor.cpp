@@ -33,7 +33,7 @@ void CAnchor::enter(IObject& obj, Vec3) {
         hook(*shot);
     } else if (field::asChar(obj)) {
         obj.setEnterResult(e_EnterResult::Through);
-        const CPlayer* player = field::asPlayer(obj);
+        const CPlayer* player = field::asPlayerEvenFallen(obj);
         CHookSkill* pull = player ? player->hookskill() : nullptr;
         if (pull && pull->isHooking()) pull->cancel();
     } else if (obj.type() != e_ObjectType::Bomb) {

@@ -50,7 +50,7 @@ void CDamageObject::tick() {
 
 void CDamageObject::enter(IObject& obj, Vec3) {
     if (!enable()) return;
-    const CPlayer* player = field::asPlayer(obj);
+    const CPlayer* player = field::asPlayerEvenFallen(obj);
     if (!player && obj.type() == e_ObjectType::Player) return;
     if (!player || player->isDead() || m_tmInterval > 0.0f) {
         obj.setEnterResult(e_EnterResult::Through);

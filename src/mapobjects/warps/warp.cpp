@@ -13,6 +13,7 @@
 #include "engine/scene/values.h"
 #include "map/map.h"
 #include "mapobjects/field.h"
+#include "story/scene/event_scene.h"
 
 namespace brisel {
 namespace {
@@ -107,9 +108,7 @@ void CWarp::updateState() {
 
 void CWarp::enter(IObject& obj, Vec3) {
     if (!field::asChar(obj)) return obj.setEnterResult(e_EnterResult::Stop);
-    // An event scene on its way in has asked for its own change of scene, which a warp would cut off: the scene is lost.
-    const CMainSystem* system = CMainSystem::Instance();
-    if (!system || system->isWarp() || system->isEventLoad()) return;
+    if (isSceneChangeTaken()) return;
 
     obj.setEnterResult(e_EnterResult::Sliding);
     CPlayer* player = field::asWalkingPlayer(obj);
@@ -142,7 +141,7 @@ bool CWarp::warp() {
 void CWarp::tick() {
     if (!m_look.isLooking()) return;
     m_look.moveIn();
-    if (!isFading()) {
+    if (!isFading() && !isSceneChangeTaken()) {
         m_look.stopLooking();
         enterTarget();
     }
@@ -160,6 +159,13 @@ void CWarp::restart() {
 
 void CWarp::playSound() const {
     if (m_mSE != 0) playSE(m_mSE);
+}
+
+// An event scene on its way in has asked for its own change of scene, which a warp would cut off: the scene is lost.
+// One that plays in place would be cut off as well.
+bool CWarp::isSceneChangeTaken() {
+    const CMainSystem* system = CMainSystem::Instance();
+    return !system || system->isWarp() || system->isEventLoad() || CEventScene::Instance();
 }
 
 bool CWarp::isFading() {

@@ -42,6 +42,8 @@ protected:
     void updateState();
     void playSound() const;
     static bool isFading();
+    /// A map entry or an event scene has the next change of scene, and a warp must neither begin nor enter its map.
+    static bool isSceneChangeTaken();
     void enterTarget() const;
 
     int m_dir = 0;

@@ -45,7 +45,11 @@ void CWarpGate::enter(IObject& obj, Vec3) {
     CPlayer* player = field::asIdlePlayer(obj);
     // The player gets its body back when the gate lets go, and a push away from whoever it overlaps must not open the
     // gate again, and again: after a visit only the player's own step opens it.
-    if (player && m_eGate == e_Gate::None && (!m_isOwnStepDue || player->isMove())) activate(*player);
+    // Nor does it open for a hero whom a map entry or an event scene is about to take away: its flags would be set, and
+    // its explanation lost. Nor for one whom another holds, as a block its puller: its letting go would free him.
+    if (player && m_eGate == e_Gate::None && (!m_isOwnStepDue || player->isMove()) && !isSceneChangeTaken() &&
+        !player->blockInput())
+        activate(*player);
 }
 
 void CWarpGate::activate(CPlayer& player) {
@@ -74,7 +78,7 @@ void CWarpGate::tick() {
     case e_Gate::Wait: updateColor(GATE_ON); break;
     case e_Gate::Warp:
         updateColor(GATE_WARPING);
-        if (!isFading() && !std::exchange(m_hasLeft, true)) enterTarget();
+        if (!isFading() && !isSceneChangeTaken() && !std::exchange(m_hasLeft, true)) enterTarget();
         break;
     case e_Gate::Finish:
         updateColor(GATE_ON);

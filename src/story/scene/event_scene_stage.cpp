@@ -50,9 +50,17 @@ void fadeIn() {
     if (CFadeScreen* fade = CMainSystemBase::Instance()->fadeScreen()) fade->startFadeIn(FADE_IN_SECONDS);
 }
 
+/// A warp that leaves the scene holds the hero until the scene is gone, and his area with him: a scene that ends in
+/// place meanwhile gives neither back, or the hero could open a chest that lands on him behind the fade.
+bool isFieldHeldByWarp() {
+    return CMainSystemBase::isAnySceneChanging();
+}
+
 void returnControl(CPlayer& player) {
-    player.setBlockInput(false);
-    player.setBlockCamera(false);
+    if (!isFieldHeldByWarp()) {
+        player.setBlockInput(false);
+        player.setBlockCamera(false);
+    }
     player.setEventMode(false);
     if (CFollowCamera* camera = player.camera()) camera->setEnabled(true);
 }
@@ -149,8 +157,10 @@ void CEventScene::endInPlace() {
         if (chr->type() == e_ObjectType::Event) chr->terminate();
     }
     if (CPlayer* player = currentPlayer()) {
-        player->setBlockInput(false);
-        player->setBlockCamera(false);
+        if (!isFieldHeldByWarp()) {
+            player->setBlockInput(false);
+            player->setBlockCamera(false);
+        }
         player->shape()->setHideWeapon(false);
         player->shape()->setHide(false);
         if (CFollowCamera* camera = player->camera()) camera->resetFOV(FOV_RETURN_SECONDS);
@@ -178,7 +188,7 @@ void CEventScene::destroyed() {
 }
 
 void CEventScene::handBackField() {
-    if (const CPlayer* player = currentPlayer()) {
+    if (const CPlayer* player = currentPlayer(); player && !isFieldHeldByWarp()) {
         for (CChar* chr : CCharMgr::Instance()->charList()) {
             if (chr->area() == player->area()) chr->setSleep(false);
         }

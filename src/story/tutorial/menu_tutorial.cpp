@@ -4,18 +4,31 @@
 #include "core/save/own_data.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/equipment/win_change_equip.h"
+#include "screens/equipment/win_equip_set.h"
+#include "screens/equipment/win_status.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_short_cut.h"
+#include "screens/menu/win_inventory.h"
 #include "screens/menu/win_menu.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 
 namespace brisel {
+namespace {
+
+/// The windows whose controls the menu tutorials disable. Nothing else disables theirs.
+constexpr uint32_t WINDOWS_POINTED_INTO[] = {
+    CWinShortCut::windowId, CWinMain::windowId,   CWinMenu::windowId,        CWinInventory::windowId,
+    CWinEquipSet::windowId, CWinStatus::windowId, CWinChangeEquip::windowId,
+};
+
+}  // namespace
 
 bool CMenuTutorial::initialize() {
     if (!CTutorialBase::initialize()) return false;
     opendTutorialWindow();
-    m_player->setBlockInput(true);
+    blockInput(true);
     freezeField(true);
     return true;
 }
@@ -55,15 +68,31 @@ void CMenuTutorial::remark(uint32_t message) {
 
 void CMenuTutorial::finish(int flagDone) {
     setDisable(CWinShortCut::windowId, false, 0);
-    // An open menu wakes the field itself when it closes.
-    if (!findWindow<CWinMenu>()) freezeField(false);
-    m_player->setBlockInput(false);
+    thawField();
+    blockInput(false);
     m_own->setFlag(flagDone);
     m_mgr->end();
 }
 
+void CMenuTutorial::giveBack() {
+    CTutorialBase::giveBack();
+    for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
+    if (m_frozenArea) thawField();
+}
+
 void CMenuTutorial::freezeField(bool frozen) {
-    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(frozen);
+    CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
+    if (area) area->setBlock(frozen);
+    m_frozenArea = frozen ? area : nullptr;
+}
+
+void CMenuTutorial::thawField() {
+    // An open menu wakes the field itself when it closes.
+    if (findWindow<CWinMenu>()) {
+        m_frozenArea.reset();
+    } else {
+        freezeField(false);
+    }
 }
 
 }  // namespace brisel

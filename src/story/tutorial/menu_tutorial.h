@@ -4,6 +4,8 @@
 
 namespace brisel {
 
+class CArea;
+
 /// What the tutorials that lead through the pause menu share. The field stands still while they run.
 class CMenuTutorial : public CTutorialScript {
 public:
@@ -22,7 +24,13 @@ protected:
     void remark(uint32_t message);
     void finish(int flagDone);
 
-    static void freezeField(bool frozen);
+    void giveBack() override;
+    void freezeField(bool frozen);
+    /// Leaves the field to an open menu, which holds it too.
+    void thawField();
+
+private:
+    Ref<CArea> m_frozenArea;
 };
 
 }  // namespace brisel

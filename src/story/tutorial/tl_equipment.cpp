@@ -1,6 +1,7 @@
 #include "story/tutorial/tl_equipment.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/save/own_data.h"
 #include "items/inventory/equip_item_box.h"
@@ -66,6 +67,7 @@ void CTLEquipment::explainSets() {
     auto* sets = findWindow<CWinEquipSet>();
     if (!sets) return;
     sets->setNohit(true);
+    m_cWinPassedThrough = sets;
     remark(EquipmentText::SETS);
 }
 
@@ -73,6 +75,7 @@ void CTLEquipment::chooseSet() {
     CWinCtrlBase* icon = enableOnlyFirstSet();
     if (!icon) return;
     icon->window()->setNohit(false);
+    m_cWinPassedThrough.reset();
     // A set that wields a greatsword has no shield slot to point at, so the lesson goes on with the shortcuts.
     if (const CEquipItemBox* set = m_own->getEquipItemBox(0); set && !set->canHoldShield()) {
         m_step = ExplainShortcuts;
@@ -87,7 +90,7 @@ void CTLEquipment::chooseSlot() {
     if (!shield) return;
     // A touch outside a pop-up would close it. Without its priority, the window sinks below the overlay.
     CWindowBase& status = *shield->window();
-    status.setPriorityStyle(status.priorityStyle() & e_WinStyle::TOP);
+    setPriority(status, status.priorityStyle() & e_WinStyle::TOP);
     m_winmgr->bringToTop(status);
     setDisable(CWinMenu::windowId, true, 0);
     window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right,
@@ -99,7 +102,7 @@ void CTLEquipment::chooseItem() {
     CWinCtrlBase* row = setDisable(CWinChangeEquip::windowId, true, CWinChangeEquip::LISTBOX_Items, 0,
                                    CWinChangeEquip::FRAME_Dst, true);
     if (!row) return;
-    row->window()->setPriorityStyle(e_WinStyle::NORMAL);
+    setPriority(*row->window(), e_WinStyle::NORMAL);
     m_winmgr->bringToTop(*row->window());
     window()->focusCtrl(row, EquipmentText::CHOOSE_ITEM, false, e_TutorialFocusType::Down, e_TutorialMessagePos::Top);
     next();
@@ -144,6 +147,21 @@ void CTLEquipment::awaitField() {
 void CTLEquipment::pause() {
     m_tmWait = 1.0f;
     next();
+}
+
+void CTLEquipment::setPriority(CWindowBase& window, e_WinStyle priority) {
+    const bool isKnown =
+        std::ranges::any_of(m_aPriorityAsFound, [&](const auto& kept) { return kept.first == &window; });
+    if (!isKnown) m_aPriorityAsFound.emplace_back(&window, window.priorityStyle());
+    window.setPriorityStyle(priority);
+}
+
+void CTLEquipment::giveBack() {
+    CMenuTutorial::giveBack();
+    if (m_cWinPassedThrough) m_cWinPassedThrough->setNohit(false);
+    for (const auto& [window, priority] : std::exchange(m_aPriorityAsFound, {})) {
+        if (window) window->setPriorityStyle(priority);
+    }
 }
 
 }  // namespace brisel

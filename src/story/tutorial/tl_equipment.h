@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "story/tutorial/menu_tutorial.h"
+#include "ui/layout/win_style.h"
 
 namespace brisel {
 
@@ -30,6 +34,7 @@ public:
 
 private:
     void runStep() override;
+    void giveBack() override;
 
     void explainSets();
     void chooseSet();
@@ -42,6 +47,12 @@ private:
     void closeMenu();
     void awaitField();
     void pause();
+    /// Remembers the priority that the window had before the tutorial first changed it.
+    void setPriority(CWindowBase& window, e_WinStyle priority);
+
+    /// The equipment sets, while touches pass through them to the message.
+    Ref<CWindowBase> m_cWinPassedThrough;
+    std::vector<std::pair<Ref<CWindowBase>, e_WinStyle>> m_aPriorityAsFound;
 };
 
 }  // namespace brisel

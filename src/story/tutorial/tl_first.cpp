@@ -1,5 +1,7 @@
 #include "story/tutorial/tl_first.h"
 
+#include <initializer_list>
+
 #include "characters/camera/follow_camera.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
@@ -49,12 +51,6 @@ constexpr float ATTACK_PRACTICE_SECONDS = 3.0f;
 constexpr float VICTORY_SECONDS = 2.0f;
 constexpr float CAMERA_MOVE_SECONDS = 1.5f;
 
-/// Hides the window; false until it can be shown again without a wait.
-bool hideWhenLoaded(CWindowBase* window) {
-    if (window) window->setHide(true);
-    return window && window->isLoaded();
-}
-
 }  // namespace
 
 bool CTLFirst::initialize() {
@@ -63,10 +59,15 @@ bool CTLFirst::initialize() {
     if (!hideWhenLoaded(m_cWinMain)) return false;
     m_cWinParty = findWindow<CWinParty>();
     if (!hideWhenLoaded(m_cWinParty)) return false;
-    if (auto* shortcuts = findWindow<CWinShortCut>()) shortcuts->setHide(true);
+    hideWindow(findWindow<CWinShortCut>(), true);
     opendTutorialWindow();
-    m_player->setBlockInput(true);
+    blockInput(true);
     return true;
+}
+
+bool CTLFirst::hideWhenLoaded(CWindowBase* window) {
+    hideWindow(window, true);
+    return window && window->isLoaded();
 }
 
 void CTLFirst::runStep() {
@@ -99,8 +100,8 @@ void CTLFirst::runStep() {
 }
 
 void CTLFirst::greet() {
-    m_player->setBlockInput(true);
-    CWinHandBase::create();
+    blockInput(true);
+    m_cWinHand = CWinHandBase::create();
     window()->setFocusType(e_TutorialFocusType::None);
     say(FirstText::GREETING);
 }
@@ -119,7 +120,7 @@ void CTLFirst::explainRun() {
 }
 
 void CTLFirst::startRun() {
-    m_player->setBlockInput(false);
+    blockInput(false);
     say(FirstText::RUN_NOW);
 }
 
@@ -130,7 +131,7 @@ void CTLFirst::practiseRun() {
     m_oldPos = m_player->position();
     if (m_player->moveType() != e_MoveType::Stop || m_fMoveLength <= RUN_TO_PRACTISE) return;
 
-    m_player->setBlockInput(true);
+    blockInput(true);
     window()->setFocusType(e_TutorialFocusType::Mask);
     focusField();
     explain(FirstText::DODGE_HINT);
@@ -140,7 +141,7 @@ void CTLFirst::practiseRun() {
 }
 
 void CTLFirst::startDodge() {
-    m_player->setBlockInput(false);
+    blockInput(false);
     m_iMoveStepNum == 0 ? say(FirstText::DODGE_NOW) : next();
 }
 
@@ -150,7 +151,7 @@ void CTLFirst::awaitDodge() {
 
 void CTLFirst::finishDodge() {
     if (m_player->moveType() == e_MoveType::Step) return;
-    m_player->setBlockInput(true);
+    blockInput(true);
     const bool isEnough = ++m_iMoveStepNum >= DODGES_TO_PRACTISE;
     ask(isEnough ? FirstText::DODGE_PRAISE : FirstText::DODGE_AGAIN);
     m_step = isEnough ? ReadPraise : ReadAboutDodge;
@@ -160,7 +161,7 @@ void CTLFirst::explainTurn() {
     ask(FirstText::TURN);
     window()->setFocusType(e_TutorialFocusType::None);
     explain(FirstText::TURN_HINT);
-    m_player->setBlockInput(false);
+    blockInput(false);
     window()->setStep(false);
     m_cWinLookAround = CWinTutorialLookAroundBase::create();
     m_step = ReadAboutTurn;
@@ -192,9 +193,9 @@ void CTLFirst::awaitAttack() {
 
 void CTLFirst::warn() {
     window()->focusCtrl(nullptr, FirstText::WARNING, true, e_TutorialFocusType::None, e_TutorialMessagePos::None);
-    m_player->setBlockInput(true);
+    blockInput(true);
     m_player->stop(true);
-    m_player->setBlockCamera(true);
+    blockCamera(true);
     next();
 }
 
@@ -226,7 +227,7 @@ void CTLFirst::explainHearts() {
     constexpr Vec2 FRAME_SIZE{128.0f, 64.0f};
     if (isCameraMoving()) return;
     if (m_cWinParty) {
-        m_cWinParty->setHide(false);
+        hideWindow(m_cWinParty, false);
         window()->setFocusType(e_TutorialFocusType::Down);
         window()->setFocusPosition(findCtrl(*m_cWinParty, CWinParty::TEXTURE_Heart0)->screenPosition() + FRAME_OFFSET);
         window()->setFocusSize(FRAME_SIZE);
@@ -249,10 +250,10 @@ void CTLFirst::returnCamera() {
 
 void CTLFirst::explainLock() {
     if (isCameraMoving()) return;
-    m_player->setBlockCamera(false);
+    blockCamera(false);
     if (m_cWinMain) {
-        m_cWinMain->setHide(false);
-        m_cWinMain->btnMenu()->setHide(true);
+        hideWindow(m_cWinMain, false);
+        hideCtrl(m_cWinMain->btnMenu(), true);
     }
     window()->focusCtrl(m_cWinMain ? m_cWinMain->btnLock() : nullptr, FirstText::LOCK, true, e_TutorialFocusType::Down,
                         e_TutorialMessagePos::Center);
@@ -261,7 +262,7 @@ void CTLFirst::explainLock() {
 
 void CTLFirst::awaitLock() {
     if (m_player->targetUID() == 0) return;
-    m_player->setBlockInput(false);
+    blockInput(false);
     window()->setDesc(std::nullopt);
     window()->setFocusTarget(nullptr);
     m_step = Fight;
@@ -279,6 +280,13 @@ void CTLFirst::fight() {
 void CTLFirst::finish() {
     m_mgr->end();
     CMainSystem::Instance()->startEventScene(SCENE_AFTER_FIRST_FIGHT);
+}
+
+void CTLFirst::giveBack() {
+    CTutorialBase::giveBack();
+    for (CWindowBase* window : std::initializer_list<CWindowBase*>{m_cWinHand, m_cWinLookAround}) {
+        if (window && !window->isClose()) window->close();
+    }
 }
 
 void CTLFirst::focusField() {

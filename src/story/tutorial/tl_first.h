@@ -8,6 +8,8 @@ namespace brisel {
 
 class CArea;
 class CChar;
+class CWindowBase;
+class CWinHand;
 class CWinMain;
 class CWinParty;
 class CWinTutorialLookAround;
@@ -55,6 +57,7 @@ public:
 
 private:
     void runStep() override;
+    void giveBack() override;
 
     void greet();
     void awaitFirstTouch();
@@ -80,12 +83,15 @@ private:
     void fight();
     void finish();
 
+    /// Hides the window; false until it can be shown again without a wait.
+    bool hideWhenLoaded(CWindowBase* window);
     void focusField();
     void explain(uint32_t message);
     bool isCameraMoving() const;
 
     Ref<CWinMain> m_cWinMain;
     Ref<CWinParty> m_cWinParty;
+    Ref<CWinHand> m_cWinHand;
     Ref<CWinTutorialLookAround> m_cWinLookAround;
     std::vector<Ref<CChar>> m_aEnemy;
     /// Where the enemies were set on the hero.

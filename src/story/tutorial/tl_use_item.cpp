@@ -35,7 +35,7 @@ void CTLUseItem::runStep() {
 }
 
 void CTLUseItem::introduce() {
-    m_player->setBlockInput(true);
+    blockInput(true);
     remark(ToolText::INTRODUCTION);
 }
 

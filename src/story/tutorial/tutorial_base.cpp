@@ -1,6 +1,7 @@
 #include "story/tutorial/tutorial_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/camera/follow_camera.h"
 #include "characters/player/player.h"
@@ -8,12 +9,22 @@
 #include "core/input/input.h"
 #include "core/maths/angle.h"
 #include "core/save/own_data.h"
+#include "core/system/main_system_base.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "ui/messages/message.h"
 
 namespace brisel {
 namespace {
+
+/// Remembers a thing that the tutorial hides while it was shown, or that it has hidden already.
+template <class Thing>
+void hideHeld(std::vector<Ref<Thing>>& held, Thing* thing, bool hide) {
+    if (!thing) return;
+    const bool isHeld = std::erase_if(held, [thing](const Ref<Thing>& one) { return one.get() == thing; }) > 0;
+    if (hide && (isHeld || !thing->hide())) held.emplace_back(thing);
+    thing->setHide(hide);
+}
 
 template <class Test>
 bool anyStickState(Test test) {
@@ -48,6 +59,38 @@ bool CTutorialBase::update() {
 void CTutorialBase::release() {
     if (m_cWinTutorial) m_cWinTutorial->close();
     m_cWinTutorial.reset();
+    // A change of scene takes the field and its windows away, and all that was held of them.
+    const CMainSystemBase* system = CMainSystemBase::Instance();
+    if (system && !system->isChangingScene()) giveBack();
+}
+
+void CTutorialBase::hideWindow(CWindowBase* window, bool hide) {
+    hideHeld(m_aHiddenWindow, window, hide);
+}
+
+void CTutorialBase::hideCtrl(CWinCtrlBase* ctrl, bool hide) {
+    hideHeld(m_aHiddenCtrl, ctrl, hide);
+}
+
+void CTutorialBase::blockInput(bool block) {
+    m_player->setBlockInput(block);
+    m_bBlocksInput = block;
+}
+
+void CTutorialBase::blockCamera(bool block) {
+    m_player->setBlockCamera(block);
+    m_bBlocksCamera = block;
+}
+
+void CTutorialBase::giveBack() {
+    for (CWindowBase* window : std::exchange(m_aHiddenWindow, {})) {
+        if (window) window->setHide(false);
+    }
+    for (CWinCtrlBase* ctrl : std::exchange(m_aHiddenCtrl, {})) {
+        if (ctrl) ctrl->setHide(false);
+    }
+    if (m_player && m_bBlocksInput) blockInput(false);
+    if (m_player && m_bBlocksCamera) blockCamera(false);
 }
 
 void CTutorialBase::opendTutorialWindow() {

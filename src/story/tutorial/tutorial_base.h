@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 
@@ -24,6 +25,7 @@ public:
     virtual bool initialize();
     /// Undoes any damage to the player. False ends the tutorial.
     virtual bool update();
+    /// Also gives back what the tutorial still holds, unless the scene that it holds it in is going.
     virtual void release();
     /// The message's next button was pressed.
     virtual void onNext() {}
@@ -48,6 +50,15 @@ public:
     static bool isReleaseInput();
 
 protected:
+    // What a tutorial takes from the game goes through these, which remember it until the same call gives it back.
+    // Another tutorial may cut this one short, or it may lose its player or overlay: it must not leave the hero held
+    // or the controls out of reach. Only what was shown when hidden is remembered.
+    void hideWindow(CWindowBase* window, bool hide);
+    void hideCtrl(CWinCtrlBase* ctrl, bool hide);
+    void blockInput(bool block);
+    void blockCamera(bool block);
+    virtual void giveBack();
+
     Ref<CWinTutorial> m_cWinTutorial;
     CTutorialMgr* m_mgr = nullptr;
     CWindowMgr* m_winmgr = nullptr;
@@ -56,6 +67,12 @@ protected:
     COwnData* m_own = nullptr;
     float m_hp = 0.0f;
     int m_step = 0;
+
+private:
+    std::vector<Ref<CWindowBase>> m_aHiddenWindow;
+    std::vector<Ref<CWinCtrlBase>> m_aHiddenCtrl;
+    bool m_bBlocksInput = false;
+    bool m_bBlocksCamera = false;
 };
 
 /// A tutorial that runs one step a frame. A step that it does not know waits for the next button.

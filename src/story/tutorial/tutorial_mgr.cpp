@@ -59,6 +59,8 @@ void CTutorialMgr::clear() {
     if (!m_cTutorial) return;
     m_cTutorial->release();
     engine::retire(std::move(m_cTutorial));
+    // A tutorial that is cut short, or whose update fails, does not pass through `end`, which shows it again.
+    hideShareButton(false);
 }
 
 void CTutorialMgr::release() {

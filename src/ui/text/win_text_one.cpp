@@ -89,13 +89,14 @@ Vec3 CWinTextOne::getOffset(int index) const {
     return end;
 }
 
-int CWinTextOne::findNearestInsertionPoint(const Vec3& offset) const {
+int CWinTextOne::findNearestInsertionPoint(const Vec3& offset, std::u16string_view whole) const {
     constexpr float LINE_WEIGHT = 1024.0f;  // the line matters before the place in it
 
     const int last = static_cast<int>(engine::toUtf16(m_text).size());
     int nearest = 0;
     float least = 4294967296.0f;
     for (int index = 0; index <= last; ++index) {
+        if (engine::splitsPair(whole, static_cast<size_t>(index))) continue;  // half a character takes no caret
         const Vec3 apart = getOffset(index) - offset;
         const float distance = engine::lengthSquared(Vec2(apart.x, LINE_WEIGHT * apart.z));
         if (distance < least) {
@@ -106,8 +107,8 @@ int CWinTextOne::findNearestInsertionPoint(const Vec3& offset) const {
     return nearest;
 }
 
-int CWinTextOne::findNearestInsertionPoint(Vec2 offset) const {
-    return findNearestInsertionPoint(Vec3(offset, offset.y - m_linefeed * 0.5f));
+int CWinTextOne::findNearestInsertionPoint(Vec2 offset, std::u16string_view whole) const {
+    return findNearestInsertionPoint(Vec3(offset, offset.y - m_linefeed * 0.5f), whole);
 }
 
 float CWinTextOne::lineheight() const {

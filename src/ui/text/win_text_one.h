@@ -39,10 +39,11 @@ public:
     virtual const t_SpriteChar* getSpriteChar(Vec3& offset, int index, WinColor& color) const;
     Vec3 getOffset(int index) const;
 
-    /// The caret position nearest to an offset as `getOffset` gives them.
-    int findNearestInsertionPoint(const Vec3& offset) const;
+    /// The caret position nearest to an offset as `getOffset` gives them. `whole` is the text that the laid-out one
+    /// stands for (a masked one shows stars): no position between the halves of one of its characters is answered.
+    int findNearestInsertionPoint(const Vec3& offset, std::u16string_view whole = {}) const;
     /// The caret position nearest to a point of the text.
-    int findNearestInsertionPoint(Vec2 offset) const;
+    int findNearestInsertionPoint(Vec2 offset, std::u16string_view whole = {}) const;
 
     float width() const { return m_width; }
     float height() const { return m_height; }

@@ -11,12 +11,46 @@
 #include "screens/map/win_map.h"
 #include "screens/menu/win_menu.h"
 #include "support/play.h"
+#include "support/screen_rects.h"
 #include "support/stages/small_content.h"
 #include "ui/controls/ctrl_canvas.h"
 #include "ui/render/window_mesh.h"
 
 namespace brisel::test {
 namespace {
+
+/// The rows and icons of the party window that show, with the largest numbers and every icon, lie apart from one
+/// another, from the target's plate and from the minimap. The digits of a number lie closer than their pictures.
+void expectPartyClearOfTheRest() {
+    struct Shown {
+        uint32_t id;
+        uint32_t row;
+        Rect rect;
+    };
+    const CWinParty& party = *findWindow<CWinParty>();
+    std::vector<Shown> shown;
+    for (const auto& [first, count] : {std::pair(CWinParty::TEXTURE_Heart0, 20u),
+                                       {CWinParty::TEXTURE_Gold0, 6u},
+                                       {CWinParty::TEXTURE_Key0, 2u},
+                                       {CWinParty::TEXTURE_Coin, 1u},
+                                       {CWinParty::TEXTURE_KeyIcon, 1u},
+                                       {CWinParty::TEXTURE_BossKey, 1u}}) {
+        for (uint32_t id = first; id < first + count; ++id) {
+            if (!party.find(id)->hide()) shown.push_back({id, first, screenRect(*party.find(id))});
+        }
+    }
+    EXPECT_EQ(shown.size(), 20u + 6u + 2u + 3u);
+    const Rect plate = screenRect(*findWindow<CWinTarget>()->find(CWinTarget::FRAME_Target));
+    const Rect minimap = screenRect(*findWindow<CWinMain>()->find(CWinMain::TEXTURE_MiniMap));
+    for (auto one = shown.begin(); one != shown.end(); ++one) {
+        EXPECT_FALSE(overlap(one->rect, plate)) << one->id;
+        EXPECT_FALSE(overlap(one->rect, minimap)) << one->id;
+        for (auto other = one + 1; other != shown.end(); ++other) {
+            if (other->row == one->row) continue;
+            EXPECT_FALSE(overlap(one->rect, other->rect)) << one->id << " and " << other->id;
+        }
+    }
+}
 
 /// The names of the parts that a row of controls shows.
 std::string partsShown(const CWindowBase& window, uint32_t first, uint32_t count) {
@@ -53,6 +87,9 @@ TEST_F(Play, HudCounters) {
     EXPECT_EQ(partsShown(window<CWinParty>(), CWinParty::TEXTURE_Key0, 2), "7") << "also right after entering";
     EXPECT_FALSE(window<CWinParty>().find(CWinParty::TEXTURE_BossKey)->hide());
     screenshot("hud-dungeon");
+    own.setKeynum(99);
+    step();
+    expectPartyClearOfTheRest();
 
     tap<CWinMain>(CWinMain::BUTTON_Menu);
     tap<CWinMenu>(CWinMenu::RADIO_Map);

@@ -4,6 +4,7 @@
 
 #include "screens/equipment/win_equip_set.h"
 #include "screens/hud/win_main.h"
+#include "screens/hud/win_party.h"
 #include "screens/menu/win_inventory.h"
 #include "screens/system/win_name_edit.h"
 #include "story/balloon/win_words_balloon.h"
@@ -14,9 +15,43 @@
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "support/players/fighter.h"
+#include "support/screen_rects.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
+namespace {
+
+/// The frame of the lesson on hearts holds every heart inside its rim, and neither it nor its arrow covers any
+/// other part of the party window.
+void expectFrameHoldsTheHearts() {
+    constexpr float RIM = 10.0f;  // the border of the frame's picture
+    const CWinTutorial& lesson = *findWindow<CWinTutorial>();
+    const CWinParty& party = *findWindow<CWinParty>();
+    const Rect frame = screenRect(*lesson.find(CWinTutorial::FRAME_Focus));
+    const Rect inside{frame.x + RIM, frame.y + RIM, frame.width - 2 * RIM, frame.height - 2 * RIM};
+    int hearts = 0;
+    for (uint32_t id = CWinParty::TEXTURE_Heart0; id <= CWinParty::TEXTURE_Heart19; ++id) {
+        if (party.find(id)->hide()) continue;
+        ++hearts;
+        EXPECT_TRUE(encloses(inside, screenRect(*party.find(id)))) << "heart " << id - CWinParty::TEXTURE_Heart0;
+    }
+    EXPECT_GT(hearts, 0);
+
+    const CWinCtrlBase& arrow = *lesson.find(CWinTutorial::TEXTURE_Focus);
+    std::vector<uint32_t> others = {CWinParty::TEXTURE_Coin, CWinParty::TEXTURE_KeyIcon, CWinParty::TEXTURE_Key0,
+                                    CWinParty::TEXTURE_Key1, CWinParty::TEXTURE_BossKey};
+    for (uint32_t id = CWinParty::TEXTURE_Gold0; id <= CWinParty::TEXTURE_Gold5; ++id) others.push_back(id);
+    for (const uint32_t id : others) {
+        if (party.find(id)->hide()) continue;
+        const Rect counter = screenRect(*party.find(id));
+        EXPECT_FALSE(overlap(frame, counter)) << "the frame cuts control " << id;
+        if (!arrow.hide()) {
+            EXPECT_FALSE(overlap(screenRect(arrow), counter)) << "the arrow covers control " << id;
+        }
+    }
+}
+
+}  // namespace
 
 int Pupil::step() {
     return CTutorialMgr::Instance()->isActive() ? CTutorialMgr::Instance()->tutorial()->step() : -1;
@@ -66,15 +101,22 @@ std::string Pupil::watchScene(const std::string& name) {
     return said;
 }
 
-void Pupil::learnToMove() {
+void Pupil::learnToMove(const Vec3& runway) {
+    learnToRunAndDodge(runway);
+    read(CTLFirst::ReadAboutTurn, "turn");
+    reach(CTLFirst::AwaitTurn);
+    m_game.drag({20, 600}, {20, 900});
+}
+
+void Pupil::learnToRunAndDodge(const Vec3& runway) {
     reach(CTLFirst::AwaitFirstTouch, "greeting");
     m_game.tap(Driver::MIDDLE);
     read(CTLFirst::ExplainRun + 1, "run");
     reach(CTLFirst::PractiseRun);
-    m_game.runAlong({1, 0, 0}, 20);
+    m_game.runAlong(runway, 20);
     m_game.step(Driver::SECOND);
     EXPECT_EQ(step(), CTLFirst::PractiseRun) << "a short run is not enough";
-    m_game.runAlong({1, 0, 0}, 2 * Driver::SECOND);
+    m_game.runAlong(runway, 2 * Driver::SECOND);
 
     for (const float side : {-200.0f, 200.0f}) {
         read(CTLFirst::ReadAboutDodge, "dodge");
@@ -82,9 +124,6 @@ void Pupil::learnToMove() {
         m_game.flick(Driver::MIDDLE, {0, side});
     }
     read(CTLFirst::ReadPraise);
-    read(CTLFirst::ReadAboutTurn, "turn");
-    reach(CTLFirst::AwaitTurn);
-    m_game.drag({20, 600}, {20, 900});
 }
 
 void Pupil::learnToFight() {
@@ -97,7 +136,9 @@ void Pupil::meetTheEnemies() {
     reach(CTLFirst::AwaitAttack, "attack");
     m_game.tap(Driver::MIDDLE);
     read(CTLFirst::Warn + 1);
-    read(CTLFirst::ExplainHearts + 1, "hearts");
+    reach(CTLFirst::ExplainHearts + 1, "hearts");
+    expectFrameHoldsTheHearts();
+    m_game.tap<CWinTutorialMessage>(CWinTutorialMessage::BUTTON_Next);
     read(CTLFirst::Encourage + 1);
     read(CTLFirst::ExplainLock + 1, "lock");
     m_game.step(Driver::SECOND / 2);
@@ -116,6 +157,10 @@ void Pupil::takeShield() {
 
 void Pupil::learnEquipment(bool putsOnShield) {
     read(CTLEquipment::Introduce + 1);
+    learnEquipmentFromTheMenuButton(putsOnShield);
+}
+
+void Pupil::learnEquipmentFromTheMenuButton(bool putsOnShield) {
     tapFocus(CTLEquipment::ChooseTab, "menu_button");
     tapFocus(CTLEquipment::ExplainSets, "tab");
     read(CTLEquipment::ExplainSets + 1, "sets");

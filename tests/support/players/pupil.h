@@ -21,7 +21,10 @@ public:
 
     /// Reads every balloon of a scene, and answers its text.
     std::string watchScene(const std::string& name = "");
-    void learnToMove();
+    /// The run heads along `runway`, which must be open for a few cells.
+    void learnToMove(const Vec3& runway = {1, 0, 0});
+    /// Follows the lesson up to the praise of the second side step, and reads it.
+    void learnToRunAndDodge(const Vec3& runway = {1, 0, 0});
     void learnToFight();
     /// Follows the lesson up to the fight, and leaves the enemies standing.
     void meetTheEnemies();
@@ -29,6 +32,8 @@ public:
     void takeShield();
     /// Without a shield the lesson only puts the set on a shortcut.
     void learnEquipment(bool putsOnShield = true);
+    /// The same after its first message.
+    void learnEquipmentFromTheMenuButton(bool putsOnShield = true);
     void learnTools();
 
 private:

@@ -83,13 +83,41 @@ TEST_F(TextControlTest, AOneLineBoxKeepsNoLineBreakAndSendsTheTextItEnds) {
 }
 
 TEST_F(TextControlTest, TheCaretOfAMaskedBoxNeverSplitsACharacter) {
+    // "a" and the two halves of the face show as three stars 11 pixels apart; the halves meet at 22.
+    constexpr std::u16string_view FACE = u"\U0001F600";
+    struct Case {
+        float tapX;
+        std::string_view typed;
+        bool deletes;
+        std::u16string kept;
+    };
+    const Case CASES[] = {
+        {BOX_SIZE.x - 10, "b", false, u"a" + std::u16string(FACE) + u"b"},
+        {20, "b", false, u"ab" + std::u16string(FACE)},
+        {24, "b", false, u"a" + std::u16string(FACE) + u"b"},
+        {24, "\b", false, u"a"},
+        {BOX_SIZE.x - 10, "\b\b", false, u""},
+        {20, "", true, u"a"},
+        {1, "", true, std::u16string(FACE)},
+    };
     CWinCtrlEditbox& box = focusedBox(0, e_WinCtrlStyle::EDIT_BLIND);
-    box.setCaption("a\U0001F600");
-    step();
-    tap({BOX_SIZE.x - 10, BOX_SIZE.y * 0.5f});
-    engine::input::type("b");
-    step();
-    EXPECT_EQ(box.caption(), "a\U0001F600b");
+    for (const Case& c : CASES) {
+        const auto& [tapX, typed, deletes, kept] = c;
+        box.setCaption(engine::toUtf8(u"a" + std::u16string(FACE)));
+        step();
+        tap({tapX, BOX_SIZE.y * 0.5f});
+        engine::input::type(typed);
+        if (deletes) engine::input::pressDeleteKey();
+        step();
+        EXPECT_EQ(box.Content(), kept) << "case " << &c - CASES;
+    }
+
+    // An on-screen keyboard that put a face in the middle of the text names the point between its halves.
+    int insert = 2;
+    int selection = 2;
+    box.setInputText(u"a" + std::u16string(FACE) + u"b", insert, selection);
+    EXPECT_EQ(insert, 3);
+    EXPECT_EQ(selection, 3);
 }
 
 TEST_F(TextControlTest, ARichTextTakesItsStyleFromItsCodesAlone) {

@@ -42,6 +42,11 @@ void CWinTutorial::onUpdate() {
     if (!m_ctrlStick->hide()) updateHint();
 }
 
+bool CWinTutorial::onClose(int /*iCloseInfo*/) {
+    setDesc(std::nullopt, false);
+    return true;
+}
+
 void CWinTutorial::setDesc(const std::optional<std::string>& text, bool next) {
     if (m_cWinMessage && !m_cWinMessage->isClose()) m_cWinMessage->close();
     m_cWinMessage = text ? CWinTutorialMessage::create(*text, m_cTutorial, next, this) : nullptr;

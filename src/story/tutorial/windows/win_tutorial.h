@@ -77,6 +77,8 @@ public:
 
     void onCreate() override;
     void onUpdate() override;
+    /// Takes its message along, whose veil would go on taking every touch.
+    bool onClose(int iCloseInfo) override;
 
 private:
     void updateFocus();

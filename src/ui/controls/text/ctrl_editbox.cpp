@@ -61,7 +61,7 @@ void CWinCtrlEditbox::procHit(CWindowMgr& cWindowMgr, CInput::e_State state) {
     m_bHasFocus = holdsFocus();
     if (!m_bHasFocus || !cWindowMgr.stick()) return;
     const Vec2 touch = m_cWindowBase->getTouchPos(cWindowMgr.stick()->screenPos());
-    m_insert = m_cTextOne->findNearestInsertionPoint(touch - Vec2(textOrigin(m_absPosition)));
+    m_insert = m_cTextOne->findNearestInsertionPoint(touch - Vec2(textOrigin(m_absPosition)), Content());
     cWindowMgr.setInsertionPoint(m_insert);
     cWindowMgr.setSelectionPoint(m_selection);
     m_bAdjustCursor = true;
@@ -83,6 +83,9 @@ std::u16string CWinCtrlEditbox::setInputText(std::u16string inputText, int& inse
         insertPt = std::clamp(insertPt, 0, cut);
         if (selectionPt >= 0) selectionPt = std::min(selectionPt, cut);
     }
+    // A keyboard that guesses the caret from the change it made may name the place inside a character it inserted.
+    if (engine::splitsPair(inputText, static_cast<size_t>(std::max(insertPt, 0)))) ++insertPt;
+    if (selectionPt >= 0 && engine::splitsPair(inputText, static_cast<size_t>(selectionPt))) ++selectionPt;
     m_insert = insertPt;
     m_selection = selectionPt;
     m_caption = engine::toUtf8(inputText);
@@ -119,7 +122,8 @@ bool CWinCtrlEditbox::checkValidCaption() const {
 }
 
 void CWinCtrlEditbox::moveCaretByLine(float lines) {
-    m_insert = m_cTextOne->findNearestInsertionPoint(m_cTextOne->getOffset(m_insert) + Vec3(0.0f, 0.0f, lines * linefeedheight()));
+    const Vec3 target = m_cTextOne->getOffset(m_insert) + Vec3(0.0f, 0.0f, lines * linefeedheight());
+    m_insert = m_cTextOne->findNearestInsertionPoint(target, Content());
     if (CWindowMgr* manager = CWindowMgr::Instance()) manager->setInsertionPoint(m_insert);
     m_bAdjustCursor = true;
 }

@@ -1,0 +1,217 @@
+// What a chest, an area change, an in-map warp or a scene takes from the hero, it gives back on every way it ends, and
+// a warp that leaves the scene keeps what it takes to itself.
+#include "combat/skill_data.h"
+#include "core/system/main.h"
+#include "core/system/main_system.h"
+#include "items/field/pop_disp.h"
+#include "items/inventory/item_data_one.h"
+#include "mapobjects/chests/treasure_for_drop.h"
+#include "mapobjects/object_test.h"
+#include "mapobjects/warps/warp_event_pos.h"
+#include "resources/sound/sound_ids.h"
+#include "screens/hud/win_main.h"
+#include "screens/hud/win_short_cut.h"
+#include "screens/system/win_resurrection.h"
+#include "story/scene/event_scene.h"
+#include "story/scene/event_scene_data_mgr.h"
+#include "story/scene/scene_chunks.h"
+#include "story/scene/scene_data.h"
+#include "story/story_data.h"
+#include "story/story_mgr.h"
+#include "support/item_tables.h"
+#include "ui/message_box.h"
+
+namespace brisel::test {
+namespace {
+
+bool areDisplaysHidden() {
+    return findWindow<CWinMain>()->hide() || findWindow<CWinShortCut>()->hide();
+}
+
+bool isHeroHeld() {
+    return Driver::hero().blockInput() && Driver::hero().blockCamera() && CMap::Instance()->getArea()->block();
+}
+
+size_t itemCount() {
+    return COwnData::Instance()->itembox().dcItemData().size();
+}
+
+/// What a monster that falls there leaves for the hero.
+void dropChestAt(const Vec3& place) {
+    CPopDisp::Instance()->createDropItem(
+        CItemDataOne::create(COwnData::Instance()->itembox().dcItemData().front()->isdo(), 2), place);
+}
+
+/// A scene in place on that map that does nothing but end.
+t_Scene sceneEndingAt(MulId map, float seconds) {
+    t_Scene scene;
+    scene.m_mId = MulId(99, 0, 0);
+    scene.m_map.m_mMapId = map;
+    scene.m_map.m_aChunk = {{{}, t_ChunkMapEnd::KIND, seconds, encoded(t_ChunkMapEnd{})}};
+    return scene;
+}
+
+void load(const t_Scene& scene) {
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
+}
+
+/// A blow that fells the hero wherever he stands.
+void strikeDown() {
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100000.0f;
+    Driver::hero().damaged(nullptr, 0, blow, Driver::hero().position(), Driver::hero().position());
+}
+
+TEST_F(Objects, AChestThatWalksTheHeroIntoAPassageKeepsHimInHisArea) {
+    // Into the room whose southern passage the hero comes in by: the cell in front of a chest dropped just inside it
+    // is the passage, since a drop chest opens toward the south first.
+    const Vec3 room = roomCell(2, 3, 3);
+    Vec3 passage;
+    while (hero().area() != 2) {
+        passage = nextPassage(room).value();
+        cross(passage);
+    }
+    const Vec3 inside = passage + Dir::delta[Dir::North] * Grid::SIZE;
+    ASSERT_TRUE(CMap::Instance()->getGrid(inside).isArea(2));
+    walkTo(inside + Dir::delta[Dir::North] * (2.0f * Grid::SIZE));
+    const size_t items = itemCount();
+    dropChestAt(inside);
+    ASSERT_TRUE(chestAt(inside));
+
+    EXPECT_THAT(openChest(inside),
+                testing::HasSubstr(COwnData::Instance()->itembox().dcItemData().front()->isdo().name()));
+    EXPECT_EQ(hero().area(), 2);
+    EXPECT_EQ(itemCount(), items + 1);
+    EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block() || areDisplaysHidden());
+}
+
+TEST_F(Play, AChestThatWalksTheHeroOverASeamKeepsHimInHisBlockUntilItLetsHimGo) {
+    constexpr MulId BLOCK{CMap::WORLD, 5, 3};
+    constexpr MulId EAST_BLOCK{CMap::WORLD, 6, 3};
+    newGame();
+    warpInWorld(blockCell(BLOCK, 13, 8));
+    // Its front is the first cell of the next block.
+    Node& node = CMeshMgr::Instance()->reference(MulId(10, 1, 0), false)->reference("trbx0", true)->instantiate();
+    node.setPosition(blockCell(BLOCK, 15, 8));
+    auto& chest = *node.componentInTree<CTreasure>();
+    ASSERT_TRUE(static_cast<IMapObject&>(chest).initialize(BLOCK, t_Room::GRID_TYPE_TREASURE, Dir::East,
+                                                           Params{0, 32, t_Flag::Kind_Gimmick | 501}));
+
+    walkToward(chest.position(), [] { return findWindow<CMessageBox>() != nullptr; });
+    EXPECT_EQ(CMap::Instance()->id(), BLOCK);
+    EXPECT_TRUE(hero().blockInput() && areDisplaysHidden());
+    readMessage();
+    runUntil([&] { return CMap::Instance()->id() == EAST_BLOCK && isInField() && !CMap::Instance()->isChangeArea(); });
+    EXPECT_FALSE(hero().blockInput() || areDisplaysHidden());
+}
+
+TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
+    const uint32_t music = CSoundEffectMgr::Instance()->bgm();
+    dropChestAt(spot());
+    walkToward(spot(), [] { return CSoundEffectMgr::Instance()->bgm() == c_BGM::DropTreasure; });
+    ASSERT_TRUE(areDisplaysHidden());
+
+    // Another pause that hides the displays meanwhile keeps them hidden until it ends itself.
+    const int otherPause = 0;
+    CMain::setWindowHideState(true, &otherPause);
+    CPopDisp::Instance()->clear();
+    EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
+    EXPECT_TRUE(reaches([&] { return CSoundEffectMgr::Instance()->bgm() == music; }, SECOND));
+    EXPECT_TRUE(areDisplaysHidden());
+    CMain::setWindowHideState(false, &otherPause);
+    EXPECT_FALSE(areDisplaysHidden());
+}
+
+TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
+    const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), 2.0f);
+    load(scene);
+    t_Storys story;
+    story.m_aStory = {
+        {{}, e_StoryType::onTalk, e_StoryCallback::EventScene, CMap::Instance()->id(), {}, {F1}, F2, scene.m_mId}};
+    CStoryMgr::Instance()->load(encoded(story));
+
+    make<CTreasure>("trbx0", {0, 32, F1});
+    openChest(spot());
+    ASSERT_TRUE(CEventScene::Instance());
+    EXPECT_TRUE(areDisplaysHidden());
+    runUntil([] { return !CEventScene::Instance(); });
+    EXPECT_FALSE(areDisplaysHidden());
+}
+
+TEST_F(Objects, AScenePlayedInPlaceAsAnInMapWarpArrivesKeepsTheHero) {
+    constexpr uint16_t PAD = 50;
+    constexpr int AREA = 2;
+    const MulId pad(255, t_Room::GRID_TYPE_EVENT_POS, PAD);
+    CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, PAD, roomCell(AREA, 3, 3), Dir::South, AREA);
+    make<CWarpEventPos>("wp2", {2, PAD});
+    const MulId room = CMap::Instance()->id();
+    const MulId arrival = MulId::Id(room.Upper(), room.Middle(), AREA);
+    // The hero plays in it.
+    t_Scene scene = sceneEndingAt(arrival, 3.0f);
+    scene.m_camera = {{}, {{}, pad, {0.0f, 8.0f, -12.0f}}, {{}, pad, {}}, 50.0f, {}};
+    scene.m_aAvatar = {{{}, t_ScenePosition::PLAYER, 0, true, {{}, pad, {}}, {{}, pad, {0.0f, 0.0f, -1.0f}}, {}}};
+    load(scene);
+    t_Storys story;
+    story.m_aStory = {{{}, e_StoryType::EnterMap, e_StoryCallback::EventScene, arrival, {}, {}, F2, scene.m_mId}};
+    CStoryMgr::Instance()->load(encoded(story));
+
+    walkToward(spot(), [] { return hero().blockInput(); });
+    runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 1.0f; });
+    EXPECT_EQ(hero().area(), AREA);
+    EXPECT_TRUE(hero().blockInput() && hero().blockCamera());
+    runUntil([] { return !CEventScene::Instance(); });
+    EXPECT_FALSE(hero().blockInput() || hero().blockCamera());
+}
+
+/// The hero falls while something holds him, and is revived just before that hold would end: the warp to his revival
+/// point freezes the field that it leaves, and what ends behind its fade gives nothing back. A monster that his last
+/// blow fells drops a chest on him meanwhile.
+class WarpHold : public Objects {
+protected:
+    static constexpr int REVIVAL_LEAD = SECOND / 5;
+
+    void reviveAndDropAChest(int framesLeft, const Condition& isHoldOver) {
+        strikeDown();
+        int frames = 0;
+        runUntil([&] { return ++frames, takesTouches(findWindow<CWinResurrection>()); });
+        step(std::max(0, framesLeft - REVIVAL_LEAD - frames));
+        tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+        ASSERT_TRUE(CMainSystem::Instance()->isChangingScene());
+        ASSERT_FALSE(isHoldOver()) << "the hold ended before the revival";
+        runUntil(isHoldOver);
+        ASSERT_TRUE(CMainSystem::Instance()->isChangingScene()) << "the hold ended after the scene";
+        EXPECT_TRUE(isHeroHeld());
+
+        const size_t items = itemCount();
+        dropChestAt(hero().position());
+        ASSERT_TRUE(chestAt(hero().position()));
+        runUntil(isInField);
+        EXPECT_EQ(itemCount(), items);
+    }
+};
+
+TEST_F(WarpHold, AnAreaChangeThatEndsInTheFade) {
+    walkToward(*nextPassage(roomCell(2, 3, 3)), [] { return CMap::Instance()->isChangeArea(); });
+    reviveAndDropAChest(3 * SECOND / 2, [] { return !CMap::Instance()->isChangeArea(); });
+}
+
+TEST_F(WarpHold, AnInMapWarpThatEndsInTheFade) {
+    CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, 50, roomCell(0, 2, 4), Dir::East, 0);
+    make<CWarpEventPos>("wp2", {2, 50});
+    walkToward(spot(), [] { return hero().blockInput(); });
+    // It shrinks the hero to a line and lets him grow again.
+    reviveAndDropAChest(SECOND, [] { return hero().transform()->localScale() == engine::VEC3_ONE; });
+}
+
+TEST_F(WarpHold, AScenePlayedInPlaceThatEndsInTheFade) {
+    constexpr float END_SECONDS = 1.0f;
+    const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), END_SECONDS);
+    load(scene);
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
+    runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 0.0f; });
+    reviveAndDropAChest(static_cast<int>(END_SECONDS * SECOND), [] { return !CEventScene::Instance(); });
+}
+
+}  // namespace
+}  // namespace brisel::test

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/records/mul_id.h"
+
+namespace brisel::test {
+
+/// Loads an event scene on a stage of its own, which sets `flag` and ends half a second in. Answers its identifier.
+MulId loadShortScene(uint16_t flag);
+
+}  // namespace brisel::test
