@@ -1,7 +1,12 @@
+#include "characters/player/player.h"
 #include "core/save/own_data.h"
 #include "core/save/system_save_data.h"
 #include "core/system/main_system.h"
 #include "engine/platform/files.h"
+#include "map/area/area.h"
+#include "map/map.h"
+#include "screens/hud/win_main.h"
+#include "screens/menu/win_menu.h"
 #include "soak/monkey.h"
 #include "support/adventure/playthrough.h"
 
@@ -78,6 +83,25 @@ TEST_F(SoakCase, StartsFromTheDataFolderItWasGivenWhateverTheCaseBeforeSaved) {
     EXPECT_EQ(dataFiles(), given);
     toTitle();
     EXPECT_TRUE(CMainSystem::Instance()->systemsavedata()->miniMap());
+}
+
+// A random player that does not see what a person sees passes a game that nobody can play.
+TEST_F(SoakCase, RandomPlayerSeesControlsThatAreGoneAndAFieldThatRunsUnderTheMenu) {
+    newGame();
+    Monkey monkey(*this, Dice(1));
+    EXPECT_EQ(monkey.checkWhatAPersonSees(), std::nullopt);
+
+    window<CWinMain>().setHide(true);
+    EXPECT_THAT(monkey.checkWhatAPersonSees().value_or(""),
+                testing::StartsWith("the field's controls are missing: the stick's window (hidden)"));
+    findWindow<CWinMain>()->setHide(false);
+
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    window<CWinMenu>();
+    CMap::Instance()->getArea()->setBlock(false);
+    hero().setSleep(false);
+    EXPECT_THAT(monkey.checkWhatAPersonSees().value_or(""),
+                testing::StartsWith("the menu stands open, yet the field is not paused"));
 }
 
 }  // namespace
