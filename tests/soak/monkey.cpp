@@ -230,9 +230,17 @@ struct FieldPicture {
         for (const auto& [uid, place] : places) {
             const auto earlier = before.places.find(uid);
             if (earlier == before.places.end() || length(place - earlier->second) <= STANDS_STILL) continue;
-            const bool isHero = currentPlayer() && uid == currentPlayer()->uid();
-            changes.push_back(fmt::format("{} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})",
-                                          isHero ? "the hero" : fmt::format("character {}", uid), earlier->second.x,
+            CChar* const* found = CCharMgr::Instance()->chars().get(uid);
+            const CChar* character = found ? *found : nullptr;
+            const bool isHero = character && character == currentPlayer();
+            std::string who = fmt::format("character {}, now gone,", uid);
+            if (isHero) {
+                who = "the hero";
+            } else if (character) {
+                who = fmt::format("{} {} of area {}{}", character->type() == e_ObjectType::Town ? "person" : "monster",
+                                  uid, character->area(), character->sleep() ? ", asleep," : "");
+            }
+            changes.push_back(fmt::format("{} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", who, earlier->second.x,
                                           earlier->second.z, place.x, place.z));
         }
         return changes.empty() ? "" : fmt::format(" {}", fmt::join(changes, ", "));
