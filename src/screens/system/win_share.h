@@ -11,14 +11,17 @@ public:
     void onClick(CWinCtrlBase& cCtrl) override;
 
     static bool isShareable();
-    /// Lifts the block and wakes the player, each only where the click made it.
+    /// Lifts the block, where the click made it, and wakes the player.
     void finish();
+    /// The menu that closes during a share leaves the field stopped to it: the share's end then gives all of it back.
+    /// False when no share runs.
+    bool takeOverField();
 
 private:
     void holdStill(bool isSharing);
 
     bool m_blkArea = false;
-    bool m_wasPlayerAsleep = false;
+    bool m_bSharing = false;
 };
 
 }  // namespace brisel
