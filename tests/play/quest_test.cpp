@@ -4,8 +4,10 @@
 #include "combat/skill_data.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
 #include "screens/quest/win_quest.h"
@@ -15,6 +17,7 @@
 #include "story/quest_mgr.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/players/menu_user.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -126,6 +129,42 @@ TEST_F(Play, Quest) {
     continueGame();
     EXPECT_EQ(stateOf(PESTS), e_QuestState::Cleared);
     EXPECT_NE(stateOf(KITE), e_QuestState::Doing);
+}
+
+TEST_F(Play, AQuestBannerOverTheSaleLeavesTheFieldToTheMenu) {
+    constexpr MulId FINE_SWORD{1, 16, 1};
+    newGame();
+    COwnData::Instance()->setMapFlag(PEST_MEADOW, true);
+    CQuestMgr::Instance()->quests()[PESTS].accept();
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) bag.create(FINE_SWORD, -1);
+    warpInWorld(blockCell(PEST_MEADOW, 8, 8));
+    window<CWinQuestStart>();
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    awaitFades(*this);
+    tapItem(*this, window<CWinGarbageEquip>(), window<CWinGarbageEquip>().rows().front());
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
+    tap<CMessageBox>(CMessageBox::BUTTON_YES);
+    awaitFades(*this);
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Close);
+    awaitFades(*this);
+
+    tap<CWinQuestStart>(CWinQuestStart::BUTTON_OK);
+    ASSERT_TRUE(findWindow<CWinMenu>());
+    const auto monsterPlaces = [] {
+        std::vector<Vec3> places;
+        for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) places.push_back(monster->position());
+        return places;
+    };
+    const std::vector<Vec3> before = monsterPlaces();
+    const float hp = hero().hp();
+    step(10 * SECOND);
+    EXPECT_EQ(monsterPlaces(), before);
+    EXPECT_EQ(hero().hp(), hp);
+
+    leaveMenu(*this);
+    EXPECT_FALSE(hero().sleep() || hero().blockInput() || CMap::Instance()->getArea()->block());
+    runUntil([&] { return monsterPlaces() != before; }, 3 * SECOND);
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ bool CWinMenu::closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow) {
     return idNotCloseWindow != 0 && windows.find(idNotCloseWindow);
 }
 
+bool CWinMenu::holdsField() {
+    return findWindow<CWinMenu>() != nullptr;
+}
+
 void CWinMenu::onClick(CWinCtrlBase& cCtrl) {
     COwnData* own = COwnData::Instance();
     if (!own) return;

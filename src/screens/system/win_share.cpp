@@ -45,9 +45,8 @@ bool CWinShare::takeOverField() {
 }
 
 void CWinShare::holdStill(bool isSharing) {
-    // The menu keeps the field stopped for as long as it stands open, and its close gives that back; woken under it,
-    // the field would fight on against a player who cannot answer.
-    if (isSharing || !findWindow<CWinMenu>()) {
+    // Woken under the open menu, the field would fight on against a player who cannot answer.
+    if (isSharing || !CWinMenu::holdsField()) {
         // A block that was there before belongs to a talk, a chest or a statue, which may well have ended it
         // meanwhile, and which would wait for ever if it came back.
         if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
