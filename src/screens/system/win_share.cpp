@@ -33,7 +33,8 @@ void CWinShare::onClick(CWinCtrlBase& cCtrl) {
 }
 
 void CWinShare::finish() {
-    if (!isShareable()) return;
+    // A warp may end the share in the next scene, whose own window must leave the holds of that scene alone.
+    if (!m_bSharing || !isShareable()) return;
     m_bSharing = false;
     holdStill(false);
 }
