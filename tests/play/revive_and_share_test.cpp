@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "characters/monster/npc_base.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "characters/town/npc_town.h"
@@ -231,6 +232,35 @@ TEST_F(Play, AShareAsksOnlyOnceTheStatueIsAnswered) {
     EXPECT_THAT(window<CMessageBox>().caption(), testing::Not(testing::HasSubstr("ready to share")));
     tap<CMessageBox>(CMessageBox::BUTTON_OK);
     EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+}
+
+TEST_F(Play, AShareKeepsTheFieldStoppedPastTheSignItWaitedFor) {
+    constexpr MulId MEADOW(250, 6, 3);
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    warpInWorld(blockCell(MEADOW, 8, 9));
+    walkToward(blockCell(MEADOW, 8, 6), [] { return hero().blockInput(); });
+    // While the camera moves in, so that the sign speaks during the share.
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    step(2 * SECOND);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::HasSubstr("Whisper Wood"));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    runUntil([] {
+        return findWindow<CMessageBox>() && findWindow<CMessageBox>()->caption().find("share") != std::string::npos;
+    });
+
+    const auto monsterPlaces = [] {
+        std::vector<Vec3> places;
+        for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) places.push_back(monster->position());
+        return places;
+    };
+    const std::vector<Vec3> before = monsterPlaces();
+    const float hp = hero().hp();
+    step(4 * SECOND);
+    EXPECT_EQ(monsterPlaces(), before);
+    EXPECT_EQ(hero().hp(), hp);
+    readMessage();
     runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
 }
 

@@ -48,8 +48,7 @@ bool CWinShare::takeOverField() {
 void CWinShare::holdStill(bool isSharing) {
     // Woken under the open menu, the field would fight on against a player who cannot answer.
     if (isSharing || !CWinMenu::holdsField()) {
-        // A block that was there before belongs to a talk, a chest or a statue, which may well have ended it
-        // meanwhile, and which would wait for ever if it came back.
+        // A block from before belongs to a talk, a chest or a statue, and is the share's only once they let go.
         if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
         // An event scene on a stage of its own has no player.
         if (CPlayer* player = currentPlayer()) player->setSleep(isSharing);

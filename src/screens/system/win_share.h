@@ -13,7 +13,7 @@ public:
     static bool isShareable();
     /// Lifts the block, where the click made it, and wakes the player.
     void finish();
-    /// The menu that closes during a share leaves the field stopped to it: the share's end then gives all of it back.
+    /// Whoever lets go of the field during a share leaves it stopped, and the share's end then gives all of it back.
     /// False when no share runs.
     bool takeOverField();
 
