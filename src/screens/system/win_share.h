@@ -11,7 +11,8 @@ public:
     void onClick(CWinCtrlBase& cCtrl) override;
 
     static bool isShareable();
-    /// Lifts the block, where the click made it, and wakes the player.
+    /// Lifts the block that the click made or that was left to the share, and wakes the player; under the open menu,
+    /// neither.
     void finish();
     /// Whoever lets go of the field during a share leaves it stopped, and the share's end then gives all of it back.
     /// False when no share runs.
