@@ -86,15 +86,23 @@ TEST_F(Objects, AWarpLetsAnEventSceneOnItsWayInGoFirst) {
 
 TEST_F(Objects, AWarpWhoseFadeEndsAsASceneBeginsLetsTheSceneGoFirst) {
     constexpr uint16_t SCENE_SEEN = 0x1F00;
-    const MulId scene = loadShortScene(SCENE_SEEN);
-    make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_UPSTAIRS);
-    walkToward(spot(), [] { return hero().blockInput(); });
-    runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
-    ASSERT_FALSE(CMainSystem::Instance()->isWarp());
-    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
-    runUntil(isInField);
-    EXPECT_TRUE(holds(SCENE_SEEN));
-    EXPECT_EQ(CMap::Instance()->id().Middle(), 1u) << "the scene returns to the floor that the warp was leaving";
+    // A scene on a stage of its own returns to the floor that the warp was leaving; after one in place the warp goes on.
+    for (const bool isInPlace : {false, true}) {
+        SCOPED_TRACE(isInPlace ? "in place" : "on a stage");
+        set(SCENE_SEEN, false);
+        warp(MulId::Id(1, 1, CWarp::UPSTAIRS));
+        teleport(roomCell(0, 3, 3));
+        const MulId scene = loadShortScene(SCENE_SEEN, isInPlace ? CMap::Instance()->id() : MulId());
+        make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_UPSTAIRS);
+        walkToward(spot(), [] { return hero().blockInput(); });
+        runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
+        ASSERT_FALSE(CMainSystem::Instance()->isWarp());
+        ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+        runUntil(isInField);
+        EXPECT_TRUE(holds(SCENE_SEEN));
+        const auto isOnTheFloorAbove = [] { return isInField() && CMap::Instance()->id().Middle() == 0; };
+        EXPECT_EQ(reaches(isOnTheFloorAbove, 3 * SECOND), isInPlace);
+    }
 }
 
 TEST_F(Objects, AMarkerWarpShowsWithItsFlagAndMovesTheHeroWithinTheMap) {
