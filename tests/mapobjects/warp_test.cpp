@@ -219,6 +219,19 @@ TEST_F(Objects, AGateOrAStatueThatABlockPullsTheHeroIntoLeavesHimToTheBlock) {
     }
 }
 
+TEST_F(Objects, AHeldHeroSlidesAlongAStatueOrATownDoorWithNothingToSay) {
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(255, 50, 1), e_NpcTalkKind::Message, message, F1);
+    auto& door = make<CWarpFlagAndMessage>("bd1", {0, 0, 1, 1}, true, t_Room::GRID_TYPE_BUILDING);
+    addTalk(MulId(903), e_NpcTalkKind::Message, message, F1);
+    auto& statue = make<CObjFlagAndMessage>("stat10", {10, 0, 903}, true, t_Room::GRID_TYPE_STATUE0);
+    set(F1);
+    hero().setBlockInput(true);
+    EXPECT_EQ(touch(door), Answer::Sliding);
+    EXPECT_EQ(touch(statue), Answer::Sliding);
+    hero().setBlockInput(false);
+}
+
 TEST_F(Objects, NeitherAStatueNorATownDoorTalksToAFallenHero) {
     const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
     addTalk(MulId(255, 50, 1), e_NpcTalkKind::Message, message, F1);
