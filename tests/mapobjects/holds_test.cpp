@@ -1,6 +1,5 @@
 // What a chest, an area change, an in-map warp or a scene takes from the hero, it gives back on every way it ends, and
 // a warp that leaves the scene keeps what it takes to itself.
-#include "combat/skill_data.h"
 #include "core/system/main.h"
 #include "core/system/main_system.h"
 #include "items/field/pop_disp.h"
@@ -53,14 +52,6 @@ t_Scene sceneEndingAt(MulId map, float seconds) {
 
 void load(const t_Scene& scene) {
     CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
-}
-
-/// A blow that fells the hero wherever he stands.
-void strikeDown() {
-    t_SkillHitData blow;
-    blow.m_eDamageType = e_DamageType::Normal;
-    blow.m_fAtkF = 100000.0f;
-    Driver::hero().damaged(nullptr, 0, blow, Driver::hero().position(), Driver::hero().position());
 }
 
 TEST_F(Objects, AChestThatWalksTheHeroIntoAPassageKeepsHimInHisArea) {
@@ -172,7 +163,7 @@ protected:
     static constexpr int REVIVAL_LEAD = SECOND / 5;
 
     void reviveAndDropAChest(int framesLeft, const Condition& isHoldOver) {
-        strikeDown();
+        fellTheHero();
         int frames = 0;
         runUntil([&] { return ++frames, takesTouches(findWindow<CWinResurrection>()); });
         step(std::max(0, framesLeft - REVIVAL_LEAD - frames));
