@@ -1,7 +1,6 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <ctime>
 
 #include "core/system/main_system.h"
@@ -41,22 +40,25 @@ bool isSteady() {
     return Driver::isInField() && !CMainSystem::Instance()->isLoading() && !CMap::Instance()->isLoading();
 }
 
+/// A run of the reference after each second of play.
 void WholeGameSteps(benchmark::State& state) {
     UndrawnGame game;
     double total = 0.0, slowest = 0.0;
     int steps = 0;
+    std::vector<double> references;
     game.customStep = [&] {
         const bool wasSteady = isSteady();
         const double begin = processorMilliseconds();
         game.engine().step();
         const double spent = processorMilliseconds() - begin;
         total += spent;
-        ++steps;
         if (wasSteady && isSteady()) slowest = std::max(slowest, spent);
+        if (++steps % SECOND == 0) references.push_back(referenceMilliseconds(processorMilliseconds));
     };
     for (auto _ : state) playAll(game);
-    report(state, "percent of real time", total / (steps * 1e3 / SECOND) * 100.0, 2.0);
-    report(state, "ms, the slowest step", slowest, 4.0);
+    const double reference = median(references);
+    reportRatio(state, "references, the mean step", total / steps, reference, 0.84);
+    reportRatio(state, "references, the slowest step", slowest, reference, 10.0);
 }
 BENCHMARK(WholeGameSteps)->Iterations(1);
 
@@ -99,24 +101,24 @@ BENCHMARK(StandingInTheTown)->Iterations(1);
 
 void LaunchToTitle(benchmark::State& state) {
     const auto packages = engine::listFiles(inBuild("content/assetbundles/Android"), ".pak").size();
+    constexpr int RUNS = 15;
+    std::vector<double> references;
+    for (int i = 0; i < RUNS; ++i) references.push_back(referenceMilliseconds(processorMilliseconds));
     UndrawnGame game;
     const double begin = processorMilliseconds();
     for (auto _ : state) game.toTitle();
-    report(state, "ms of the processor", processorMilliseconds() - begin, 500.0);
+    const double launch = processorMilliseconds() - begin;
+    for (int i = 0; i < RUNS; ++i) references.push_back(referenceMilliseconds(processorMilliseconds));
+    reportRatio(state, "references of the processor", launch, median(references), 1400.0);
     report(state, "frames", static_cast<double>(engine::frameCount()), static_cast<double>(4 * SECOND + packages));
 }
 BENCHMARK(LaunchToTitle)->Iterations(1);
 
 /// The median. Reading the picture back waits for the drawing to end.
 double millisecondsToDraw(engine::Engine& engine) {
-    std::array<double, 9> times;
-    for (double& time : times) {
-        const auto begin = std::chrono::steady_clock::now();
-        engine.screenshot();
-        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) times.push_back(millisecondsOf([&] { engine.screenshot(); }));
+    return median(times);
 }
 
 /// What it costs here to fill the screen once with 20,000 lit, textured triangles.
@@ -166,8 +168,8 @@ void WholeGameDrawn(benchmark::State& state) {
     for (auto _ : state) playAll(game);
     report(state, "draw calls", most.drawCalls, 150.0);
     report(state, "triangles", most.triangles, 50000.0);
-    report(state, fmt::format("layers of {:.1f} ms, the town", layer), town / layer, 3.0);
-    report(state, fmt::format("layers of {:.1f} ms, the boss", layer), boss / layer, 3.0);
+    reportRatio(state, "layers, the town", town, layer, 3.0);
+    reportRatio(state, "layers, the boss", boss, layer, 3.0);
 }
 BENCHMARK(WholeGameDrawn)->Iterations(1);
 
