@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "layer.h"
 #include "target.h"
 
 namespace brisel::test {
@@ -64,6 +65,10 @@ size_t allocationCount() {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == brisel::test::ONE_LAYER_OPTION) {
+        fmt::print("{}\n", brisel::test::millisecondsOfOneLayer());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     brisel::test::TargetReporter reporter;

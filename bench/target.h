@@ -70,7 +70,7 @@ inline Timing timeBesideReference(const auto& frame) {
     constexpr double SHORTEST_MILLISECONDS = 500.0;
     const double reference = referenceMilliseconds(steadyMilliseconds);
     const double once = millisecondsOf(frame);
-    const int framesInARound = std::clamp(static_cast<int>(std::ceil(reference / once)), 1, 100000);
+    const int framesInARound = static_cast<int>(std::clamp(std::ceil(reference / std::max(once, 1e-6)), 1.0, 1e5));
 
     std::vector<double> frames, references;
     double spent = 0.0;

@@ -5,9 +5,7 @@
 
 #include "core/system/main_system.h"
 #include "engine/platform/files.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/renderer.h"
+#include "layer.h"
 #include "map/map.h"
 #include "support/adventure/playthrough.h"
 #include "support/build_paths.h"
@@ -114,45 +112,22 @@ void LaunchToTitle(benchmark::State& state) {
 }
 BENCHMARK(LaunchToTitle)->Iterations(1);
 
-/// The median. Reading the picture back waits for the drawing to end.
-double millisecondsToDraw(engine::Engine& engine) {
-    std::vector<double> times;
-    for (int i = 0; i < 9; ++i) times.push_back(millisecondsOf([&] { engine.screenshot(); }));
-    return median(times);
-}
-
-/// What it costs here to fill the screen once with 20,000 lit, textured triangles.
-double millisecondsOfOneLayer() {
-    constexpr int TILES = 100;
-    const engine::MeshData tile{.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
-                                .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-                                .indices = {0, 1, 2, 0, 2, 3}};
-    engine::MeshData layer;
-    for (int i = 0; i < TILES * TILES; ++i)
-        layer.append(tile, engine::composeMatrix(Vec3(i % TILES - TILES / 2, i / TILES - TILES / 2, 1), {}, Vec3(1)));
-
-    engine::Engine engine({.display = engine::Display::Offscreen});
-    Node& stage = Node::create("stage");
-    stage.addComponent<engine::Light>();
-    auto& camera = stage.addComponent<engine::Camera>();
-    camera.clearMode = engine::ClearMode::Color;
-    camera.orthographic = true;
-    camera.orthographicSize = TILES / 2;
-    camera.fixedAspect = 1.0f;
-    auto& renderer = stage.addComponent<engine::Renderer>();
-    renderer.mesh = std::make_shared<engine::Mesh>(layer);
-    renderer.setMaterial(engine::Material::create("Custom/CubeObject"));
-    renderer.material()->setMainTexture(std::make_shared<engine::Texture>(engine::Image(64, 64, {9, 9, 9, 255})));
-    return millisecondsToDraw(engine);
+/// A frame beside a layer drawn before it, between and after, so that the rest of the machine weighs on both alike.
+Timing drawBesideLayers(engine::Engine& engine) {
+    std::vector<double> frames, layers{millisecondsOfOneLayerApart()};
+    for (int i = 0; i < 2; ++i) {
+        frames.push_back(millisecondsToDraw(engine));
+        layers.push_back(millisecondsOfOneLayerApart());
+    }
+    return {(frames[0] + frames[1]) / 2.0, median(layers)};
 }
 
 /// Draws every frame of the adventure.
 void WholeGameDrawn(benchmark::State& state) {
-    const double layer = millisecondsOfOneLayer();
     Driver game;
     game.takesScreenshots = false;
     engine::DrawStats most;
-    double town = 0.0, boss = 0.0;
+    Timing town, boss;
     int framesWithBoss = 0;
     game.customStep = [&] {
         game.engine().step();
@@ -160,16 +135,17 @@ void WholeGameDrawn(benchmark::State& state) {
         most.drawCalls = std::max(most.drawCalls, game.engine().drawStats().drawCalls);
         most.triangles = std::max(most.triangles, game.engine().drawStats().triangles);
         if (!Driver::isInField()) return;
-        if (town == 0.0 && CMap::Instance()->id() == MulId(250, 5, 3)) town = millisecondsToDraw(game.engine());
+        if (town.milliseconds == 0.0 && CMap::Instance()->id() == MulId(250, 5, 3))
+            town = drawBesideLayers(game.engine());
         // Eight seconds into the boss's room, the fight is on.
         if (CMap::Instance()->id() == MulId(2, 2, 1) && ++framesWithBoss == 8 * SECOND)
-            boss = millisecondsToDraw(game.engine());
+            boss = drawBesideLayers(game.engine());
     };
     for (auto _ : state) playAll(game);
     report(state, "draw calls", most.drawCalls, 150.0);
     report(state, "triangles", most.triangles, 50000.0);
-    reportRatio(state, "layers, the town", town, layer, 3.0);
-    reportRatio(state, "layers, the boss", boss, layer, 3.0);
+    reportRatio(state, "layers, the town", town.milliseconds, town.reference, 3.0);
+    reportRatio(state, "layers, the boss", boss.milliseconds, boss.reference, 3.0);
 }
 BENCHMARK(WholeGameDrawn)->Iterations(1);
 
