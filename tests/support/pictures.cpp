@@ -9,9 +9,9 @@
 namespace brisel::test {
 
 void keepScreenshot(const engine::Image& image, const std::string& name) {
-    const std::string folder = inBuild("screenshots");
-    std::filesystem::create_directories(folder);
-    if (const auto problem = engine::writeFile(folder + "/" + name + ".png", engine::encodePng(image)))
+    const std::filesystem::path file = inBuild("screenshots/" + name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    if (const auto problem = engine::writeFile(file.string(), engine::encodePng(image)))
         throw std::runtime_error(*problem);
 }
 
