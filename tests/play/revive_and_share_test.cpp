@@ -13,9 +13,11 @@
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
+#include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
 #include "mapobjects/warps/warp_gate.h"
+#include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_name_edit.h"
@@ -410,6 +412,22 @@ TEST_F(Play, AShareAndTheMenuStopTheFieldUntilBothHaveEnded) {
         const Vec3 stands = fighter->position();
         runUntil([&] { return fighter->position() != stands; }, 3 * SECOND);
     }
+}
+
+TEST_F(Play, TheMenuClosedDuringAShareSellsAnOverfullBagFirst) {
+    constexpr MulId FINE_SWORD{1, 16, 1};
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    // However the bag came to be over its room, the close sells first and the field stays stopped.
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) bag.create(FINE_SWORD, -1);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    window<CWinGarbageEquip>();
+    EXPECT_FALSE(findWindow<CWinMain>());
+    EXPECT_TRUE(hero().sleep());
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
 }
 
 }  // namespace
