@@ -27,8 +27,11 @@
 #include "screens/system/win_warp_gate_mb.h"
 #include "story/balloon/win_words_balloon.h"
 #include "story/scene/event_scene.h"
+#include "story/tutorial/tl_equipment.h"
+#include "story/tutorial/tutorial_mgr.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/players/pupil.h"
 #include "support/short_scene.h"
 #include "support/stages/arena.h"
 #include "ui/message_box.h"
@@ -428,6 +431,23 @@ TEST_F(Play, TheMenuClosedDuringAShareSellsAnOverfullBagFirst) {
     EXPECT_FALSE(findWindow<CWinMain>());
     EXPECT_TRUE(hero().sleep());
     EXPECT_TRUE(CMap::Instance()->getArea()->block());
+}
+
+TEST_F(Play, AShareThatEndsInALessonGivesTheFieldBackAfterIt) {
+    constexpr MulId SHIELD{1, 24, 0};
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    screenshotPrefix = "shared_";
+    Pupil pupil(*this);
+    newGame();
+    COwnData::Instance()->setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+    COwnData::Instance()->itembox().create(SHIELD, 0);
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    // As the end of a talk during the share may begin it.
+    CTutorialMgr::Instance()->beginNumber(1);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    pupil.learnEquipment();
+    runUntil([] { return !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+    EXPECT_FALSE(findWindow<CWinShare>()->hide());
 }
 
 }  // namespace
