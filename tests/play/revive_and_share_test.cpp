@@ -13,9 +13,11 @@
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
+#include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
 #include "mapobjects/warps/warp_gate.h"
+#include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_name_edit.h"
@@ -25,8 +27,11 @@
 #include "screens/system/win_warp_gate_mb.h"
 #include "story/balloon/win_words_balloon.h"
 #include "story/scene/event_scene.h"
+#include "story/tutorial/tl_equipment.h"
+#include "story/tutorial/tutorial_mgr.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/players/pupil.h"
 #include "support/short_scene.h"
 #include "support/stages/arena.h"
 #include "ui/message_box.h"
@@ -410,6 +415,39 @@ TEST_F(Play, AShareAndTheMenuStopTheFieldUntilBothHaveEnded) {
         const Vec3 stands = fighter->position();
         runUntil([&] { return fighter->position() != stands; }, 3 * SECOND);
     }
+}
+
+TEST_F(Play, TheMenuClosedDuringAShareSellsAnOverfullBagFirst) {
+    constexpr MulId FINE_SWORD{1, 16, 1};
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    // However the bag came to be over its room, the close sells first and the field stays stopped.
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) bag.create(FINE_SWORD, -1);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    window<CWinGarbageEquip>();
+    EXPECT_FALSE(findWindow<CWinMain>());
+    EXPECT_TRUE(hero().sleep());
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
+}
+
+TEST_F(Play, AShareThatEndsInALessonGivesTheFieldBackAfterIt) {
+    constexpr MulId SHIELD{1, 24, 0};
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    screenshotPrefix = "shared_";
+    Pupil pupil(*this);
+    newGame();
+    COwnData::Instance()->setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+    COwnData::Instance()->itembox().create(SHIELD, 0);
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    // As the end of a talk during the share may begin it.
+    CTutorialMgr::Instance()->beginNumber(1);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    pupil.learnEquipment();
+    runUntil([] { return !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+    EXPECT_FALSE(findWindow<CWinShare>()->hide());
 }
 
 }  // namespace

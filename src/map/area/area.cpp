@@ -116,13 +116,13 @@ void CArea::setScale(float scale) const {
 
 void CArea::setBlock(bool block) {
     if (block == m_bSleep) return;
-    // A talk or a sign that ends while a share runs leaves the block to the share's end; lifted now, it would let the
-    // monsters at the player, who sleeps under the share's question.
-    if (!block && isLeftToShare()) return;
     if (!block && COwnData::Instance() && !COwnData::Instance()->verifyItemBoxCapacity()) {
         if (CPlayer* player = currentPlayer()) player->setSleep(true);
         return;
     }
+    // A talk or a sign that ends while a share runs leaves the block to the share's end; lifted now, it would let the
+    // monsters at the player, who sleeps under the share's question. The sale above comes first all the same.
+    if (!block && isLeftToShare()) return;
 
     if (CEffectMgr::Instance()) CEffectMgr::Instance()->setBlock(block);
     m_bSleep = block;

@@ -20,6 +20,10 @@ bool CWinShare::isShareable() {
 
 void CWinShare::onUpdate() {
     setCtrlHide(BUTTON_Share, !isShareable());
+    // A share whose end found a lesson or an area change holds on, for the others leave the field to it: it ends here
+    // once it can.
+    const CShareController* controller = CMainSystem::Instance()->share();
+    if (m_bSharing && controller && !controller->isShare()) finish();
 }
 
 void CWinShare::onClick(CWinCtrlBase& cCtrl) {
