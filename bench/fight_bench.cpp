@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 
 #include "support/stages/arena.h"
 #include "target.h"
@@ -10,8 +9,14 @@ namespace {
 constexpr int MONSTERS_OF_A_KIND = 5;
 constexpr int FIGHT_FRAMES = 30 * Driver::SECOND;
 
-/// The seconds of each step of a fight in which the hero keeps swinging at 30 monsters, and nobody dies.
-std::vector<double> timeFight() {
+struct Timings {
+    std::vector<double> steps;
+    std::vector<double> references;
+};
+
+/// The milliseconds of each step of a fight in which the hero keeps swinging at 30 monsters, and nobody dies, and those
+/// of a run of the reference after each second of it.
+Timings timeFight() {
     Driver game;
     Arena arena(game, {{-3, 2}, {-2, 2}, {3, -1}, {3, -2}});
     t_NpcPops crowd;
@@ -23,30 +28,28 @@ std::vector<double> timeFight() {
     }
     arena.spawn({crowd});
 
-    std::vector<double> steps;
+    Timings timings;
     for (int frame = 0; frame < FIGHT_FRAMES; ++frame) {
         CPlayer& hero = Driver::hero();
         hero.setHp(hero.maxhp());
         hero.doCombinationAttack(hero.lookPosition());
         for (CNpc* monster : Arena::monsters()) monster->setHp(monster->maxhp() * 10.0f);
-
-        const auto began = std::chrono::steady_clock::now();
-        game.step();
-        steps.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        timings.steps.push_back(millisecondsOf([&] { game.step(); }));
+        if (frame % Driver::SECOND == 0) timings.references.push_back(referenceMilliseconds(steadyMilliseconds));
     }
-    return steps;
+    return timings;
 }
 
-void StepAgainstThirtyMonsters(benchmark::State& state, size_t percentile, double targetMilliseconds) {
+void StepAgainstThirtyMonsters(benchmark::State& state, size_t percentile, double limit) {
     for (auto _ : state) {
-        std::vector<double> steps = timeFight();
-        std::ranges::sort(steps);
-        state.SetIterationTime(steps[steps.size() * percentile / 100]);
+        Timings timings = timeFight();
+        std::ranges::sort(timings.steps);
+        reportRatio(state, REFERENCES, timings.steps[timings.steps.size() * percentile / 100],
+                    median(timings.references), limit);
     }
-    setTarget(state, targetMilliseconds);
 }
-BENCHMARK_CAPTURE(StepAgainstThirtyMonsters, median, 50, 1.0)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(StepAgainstThirtyMonsters, percentile99, 99, 2.0)->UseManualTime()->Iterations(1);
+BENCHMARK_CAPTURE(StepAgainstThirtyMonsters, median, 50, 2.4)->Iterations(1);
+BENCHMARK_CAPTURE(StepAgainstThirtyMonsters, percentile99, 99, 4.9)->Iterations(1);
 
 }  // namespace
 }  // namespace brisel::test

@@ -35,10 +35,10 @@ void addBenchMaps(CMap& map) {
 
 void generateFloor(benchmark::State& state) {
     BrRandom random;
-    for (auto _ : state) benchmark::DoNotOptimize(CMapGenerator(random, true).create(32, 32, false));
-    setTarget(state, 0.2);
+    const auto generate = [&] { benchmark::DoNotOptimize(CMapGenerator(random, true).create(32, 32, false)); };
+    setTarget(state, generate, 0.57);
 }
-BENCHMARK(generateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateFloor)->Iterations(1);
 
 void findPath21CellsEachWay(benchmark::State& state) {
     MapStage stage;
@@ -46,12 +46,12 @@ void findPath21CellsEachWay(benchmark::State& state) {
     stage.map().createOneRoomMap({255, 50, 9});
     stage.awaitBuild();
     Stroller walker;
-    for (auto _ : state) {
+    const auto find = [&] {
         if (stage.map().getPath(walker, {3, 3}, {24, 24}).empty()) state.SkipWithError("no path");
-    }
-    setTarget(state, 0.2);
+    };
+    setTarget(state, find, 0.56);
 }
-BENCHMARK(findPath21CellsEachWay)->Unit(benchmark::kMillisecond);
+BENCHMARK(findPath21CellsEachWay)->Iterations(1);
 
 /// With the models loaded, a build ends within the call. The time includes destroying the floor before.
 void buildFloor(benchmark::State& state) {
@@ -59,14 +59,14 @@ void buildFloor(benchmark::State& state) {
     addBenchMaps(stage.map());
     stage.map().create(9, 0);
     stage.awaitBuild();
-    for (auto _ : state) {
+    const auto build = [&] {
         stage.map().create(9, 0);
         if (stage.map().isLoading()) state.SkipWithError("the build has not ended");
         stage.step();
-    }
-    setTarget(state, 10.0);
+    };
+    setTarget(state, build, 26.0);
 }
-BENCHMARK(buildFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildFloor)->Iterations(1);
 
 /// Walking between the wood and the meadow brings three new blocks into reach each time.
 void buildThreeWorldBlocks(benchmark::State& state) {
@@ -78,10 +78,9 @@ void buildThreeWorldBlocks(benchmark::State& state) {
         stage.step();
     };
     cross();
-    for (auto _ : state) cross();
-    setTarget(state, 3 * 3.0);
+    setTarget(state, cross, 3 * 8.0);
 }
-BENCHMARK(buildThreeWorldBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildThreeWorldBlocks)->Iterations(1);
 
 }  // namespace
 }  // namespace brisel::test

@@ -12,14 +12,14 @@ void saveWith100Items(benchmark::State& state) {
     t_SaveData record = own.savedata();
     while (record.m_aItemData.size() < 100)
         record.m_aItemData.push_back(*own.itembox().create(ItemTables::HEIRLOOM, 4));
-    setTarget(state, 0.5);
-    for (auto _ : state) {
+    const auto save = [&] {
         CWriteVariable writer(2048);
         record.write(writer);
         benchmark::DoNotOptimize(writer.encrypt());
-    }
+    };
+    setTarget(state, save, 1.45);
 }
-BENCHMARK(saveWith100Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveWith100Items)->Iterations(1);
 
 }  // namespace
 }  // namespace brisel::test

@@ -13,13 +13,13 @@ void StepInTheTown(benchmark::State& state) {
     game.press(THUMB);
     game.step();
     int frame = Driver::SECOND / 2;
-    for (auto _ : state) {
+    const auto run = [&] {
         game.moveTo(THUMB + Vec2(frame++ / Driver::SECOND % 2 == 0 ? 120.0f : -120.0f, 0.0f));
         game.step();
-    }
-    setTarget(state, 0.25);
+    };
+    setTarget(state, run, 0.72);
 }
-BENCHMARK(StepInTheTown);
+BENCHMARK(StepInTheTown)->Iterations(1);
 
 }  // namespace
 }  // namespace brisel::test

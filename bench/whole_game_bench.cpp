@@ -1,14 +1,11 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <ctime>
 
 #include "core/system/main_system.h"
 #include "engine/platform/files.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/renderer.h"
+#include "layer.h"
 #include "map/map.h"
 #include "support/adventure/playthrough.h"
 #include "support/build_paths.h"
@@ -41,22 +38,25 @@ bool isSteady() {
     return Driver::isInField() && !CMainSystem::Instance()->isLoading() && !CMap::Instance()->isLoading();
 }
 
+/// A run of the reference after each second of play.
 void WholeGameSteps(benchmark::State& state) {
     UndrawnGame game;
     double total = 0.0, slowest = 0.0;
     int steps = 0;
+    std::vector<double> references;
     game.customStep = [&] {
         const bool wasSteady = isSteady();
         const double begin = processorMilliseconds();
         game.engine().step();
         const double spent = processorMilliseconds() - begin;
         total += spent;
-        ++steps;
         if (wasSteady && isSteady()) slowest = std::max(slowest, spent);
+        if (++steps % SECOND == 0) references.push_back(referenceMilliseconds(processorMilliseconds));
     };
     for (auto _ : state) playAll(game);
-    report(state, "percent of real time", total / (steps * 1e3 / SECOND) * 100.0, 2.0);
-    report(state, "ms, the slowest step", slowest, 4.0);
+    const double reference = median(references);
+    reportRatio(state, "references, the mean step", total / steps, reference, 0.84);
+    reportRatio(state, "references, the slowest step", slowest, reference, 10.0);
 }
 BENCHMARK(WholeGameSteps)->Iterations(1);
 
@@ -99,58 +99,35 @@ BENCHMARK(StandingInTheTown)->Iterations(1);
 
 void LaunchToTitle(benchmark::State& state) {
     const auto packages = engine::listFiles(inBuild("content/assetbundles/Android"), ".pak").size();
+    constexpr int RUNS = 15;
+    std::vector<double> references;
+    for (int i = 0; i < RUNS; ++i) references.push_back(referenceMilliseconds(processorMilliseconds));
     UndrawnGame game;
     const double begin = processorMilliseconds();
     for (auto _ : state) game.toTitle();
-    report(state, "ms of the processor", processorMilliseconds() - begin, 500.0);
+    const double launch = processorMilliseconds() - begin;
+    for (int i = 0; i < RUNS; ++i) references.push_back(referenceMilliseconds(processorMilliseconds));
+    reportRatio(state, "references of the processor", launch, median(references), 1400.0);
     report(state, "frames", static_cast<double>(engine::frameCount()), static_cast<double>(4 * SECOND + packages));
 }
 BENCHMARK(LaunchToTitle)->Iterations(1);
 
-/// The median. Reading the picture back waits for the drawing to end.
-double millisecondsToDraw(engine::Engine& engine) {
-    std::array<double, 9> times;
-    for (double& time : times) {
-        const auto begin = std::chrono::steady_clock::now();
-        engine.screenshot();
-        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+/// A frame beside a layer drawn before it, between and after, so that the rest of the machine weighs on both alike.
+Timing drawBesideLayers(engine::Engine& engine) {
+    std::vector<double> frames, layers{millisecondsOfOneLayerApart()};
+    for (int i = 0; i < 2; ++i) {
+        frames.push_back(millisecondsToDraw(engine));
+        layers.push_back(millisecondsOfOneLayerApart());
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
-/// What it costs here to fill the screen once with 20,000 lit, textured triangles.
-double millisecondsOfOneLayer() {
-    constexpr int TILES = 100;
-    const engine::MeshData tile{.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
-                                .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-                                .indices = {0, 1, 2, 0, 2, 3}};
-    engine::MeshData layer;
-    for (int i = 0; i < TILES * TILES; ++i)
-        layer.append(tile, engine::composeMatrix(Vec3(i % TILES - TILES / 2, i / TILES - TILES / 2, 1), {}, Vec3(1)));
-
-    engine::Engine engine({.display = engine::Display::Offscreen});
-    Node& stage = Node::create("stage");
-    stage.addComponent<engine::Light>();
-    auto& camera = stage.addComponent<engine::Camera>();
-    camera.clearMode = engine::ClearMode::Color;
-    camera.orthographic = true;
-    camera.orthographicSize = TILES / 2;
-    camera.fixedAspect = 1.0f;
-    auto& renderer = stage.addComponent<engine::Renderer>();
-    renderer.mesh = std::make_shared<engine::Mesh>(layer);
-    renderer.setMaterial(engine::Material::create("Custom/CubeObject"));
-    renderer.material()->setMainTexture(std::make_shared<engine::Texture>(engine::Image(64, 64, {9, 9, 9, 255})));
-    return millisecondsToDraw(engine);
+    return {(frames[0] + frames[1]) / 2.0, median(layers)};
 }
 
 /// Draws every frame of the adventure.
 void WholeGameDrawn(benchmark::State& state) {
-    const double layer = millisecondsOfOneLayer();
     Driver game;
     game.takesScreenshots = false;
     engine::DrawStats most;
-    double town = 0.0, boss = 0.0;
+    Timing town, boss;
     int framesWithBoss = 0;
     game.customStep = [&] {
         game.engine().step();
@@ -158,16 +135,17 @@ void WholeGameDrawn(benchmark::State& state) {
         most.drawCalls = std::max(most.drawCalls, game.engine().drawStats().drawCalls);
         most.triangles = std::max(most.triangles, game.engine().drawStats().triangles);
         if (!Driver::isInField()) return;
-        if (town == 0.0 && CMap::Instance()->id() == MulId(250, 5, 3)) town = millisecondsToDraw(game.engine());
+        if (town.milliseconds == 0.0 && CMap::Instance()->id() == MulId(250, 5, 3))
+            town = drawBesideLayers(game.engine());
         // Eight seconds into the boss's room, the fight is on.
         if (CMap::Instance()->id() == MulId(2, 2, 1) && ++framesWithBoss == 8 * SECOND)
-            boss = millisecondsToDraw(game.engine());
+            boss = drawBesideLayers(game.engine());
     };
     for (auto _ : state) playAll(game);
     report(state, "draw calls", most.drawCalls, 150.0);
     report(state, "triangles", most.triangles, 50000.0);
-    report(state, fmt::format("layers of {:.1f} ms, the town", layer), town / layer, 3.0);
-    report(state, fmt::format("layers of {:.1f} ms, the boss", layer), boss / layer, 3.0);
+    reportRatio(state, "layers, the town", town.milliseconds, town.reference, 3.0);
+    reportRatio(state, "layers, the boss", boss.milliseconds, boss.reference, 3.0);
 }
 BENCHMARK(WholeGameDrawn)->Iterations(1);
 

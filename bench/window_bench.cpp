@@ -22,14 +22,14 @@ void WindowWithAScrollingListOf100Rows(benchmark::State& state) {
     game.runUntil([&window] { return Driver::takesTouches(&window); });
 
     float scrolled = 0.0f;
-    for (auto _ : state) {
+    const auto scroll = [&] {
         scrolled = std::fmod(scrolled + 17.0f, list.screensize().y - list.height());
         list.setOffset({0.0f, -scrolled});
         game.step();
-    }
-    setTarget(state, 0.3);
+    };
+    setTarget(state, scroll, 0.87);
 }
-BENCHMARK(WindowWithAScrollingListOf100Rows);
+BENCHMARK(WindowWithAScrollingListOf100Rows)->Iterations(1);
 
 }  // namespace
 }  // namespace brisel::test

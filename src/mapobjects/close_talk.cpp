@@ -23,6 +23,8 @@ e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& s
     // The player gets its body back when a talk ends, and a push away from whoever it overlaps must not start the
     // talk again, and again: after a talk only the player's own step starts one.
     if (m_isOwnStepDue && !player.isMove()) return e_EnterResult::Sliding;
+    // One whom another holds, as a block its puller, would be freed of that hold when the talk lets him go.
+    if (player.blockInput()) return e_EnterResult::Stop;
 
     m_isOwnStepDue = false;
     m_tTalk = &talk;
@@ -37,8 +39,7 @@ e_EnterResult CloseTalk::begin(CPlayer& player, const Vec3& power, const Vec3& s
 std::optional<e_EnterResult> CloseTalk::enter(IObject& obj, const Vec3& power, const Vec3& speaker, int dir,
                                               const t_NpcTown* town) {
     CPlayer* player = field::asIdlePlayer(obj);
-    // One whom another holds, as a block its puller, would be freed of that hold when the talk lets him go.
-    if (!player || player->blockInput()) return e_EnterResult::Stop;
+    if (!player) return e_EnterResult::Stop;
     if (const t_NpcTalk* talk = CNpcStatusSrcMgr::getTalk(town)) return begin(*player, power, speaker, dir, *talk);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // What a chest, an area change, an in-map warp or a scene takes from the hero, it gives back on every way it ends, and
 // a warp that leaves the scene keeps what it takes to itself.
-#include "combat/skill_data.h"
+#include "core/records/uid.h"
+#include "core/system/fade_screen.h"
 #include "core/system/main.h"
 #include "core/system/main_system.h"
 #include "items/field/pop_disp.h"
@@ -55,14 +56,6 @@ void load(const t_Scene& scene) {
     CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {scene}}));
 }
 
-/// A blow that fells the hero wherever he stands.
-void strikeDown() {
-    t_SkillHitData blow;
-    blow.m_eDamageType = e_DamageType::Normal;
-    blow.m_fAtkF = 100000.0f;
-    Driver::hero().damaged(nullptr, 0, blow, Driver::hero().position(), Driver::hero().position());
-}
-
 TEST_F(Objects, AChestThatWalksTheHeroIntoAPassageKeepsHimInHisArea) {
     // Into the room whose southern passage the hero comes in by: the cell in front of a chest dropped just inside it
     // is the passage, since a drop chest opens toward the south first.
@@ -108,19 +101,28 @@ TEST_F(Play, AChestThatWalksTheHeroOverASeamKeepsHimInHisBlockUntilItLetsHimGo) 
 
 TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
     const uint32_t music = CSoundEffectMgr::Instance()->bgm();
-    dropChestAt(spot());
-    walkToward(spot(), [] { return CSoundEffectMgr::Instance()->bgm() == c_BGM::DropTreasure; });
-    ASSERT_TRUE(areDisplaysHidden());
+    // Cut short first on the way to its front, before it has taken the music: a chest from the pool remembers the
+    // music of its last show.
+    const std::pair<const char*, Condition> cuts[] = {
+        {"on the way", [] { return hero().blockInput(); }},
+        {"in the fanfare", [] { return CSoundEffectMgr::Instance()->bgm() == c_BGM::DropTreasure; }},
+    };
+    for (const auto& [moment, isCutDue] : cuts) {
+        SCOPED_TRACE(moment);
+        dropChestAt(spot());
+        walkToward(spot(), isCutDue);
+        ASSERT_TRUE(areDisplaysHidden());
 
-    // Another pause that hides the displays meanwhile keeps them hidden until it ends itself.
-    const int otherPause = 0;
-    CMain::setWindowHideState(true, &otherPause);
-    CPopDisp::Instance()->clear();
-    EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
-    EXPECT_TRUE(reaches([&] { return CSoundEffectMgr::Instance()->bgm() == music; }, SECOND));
-    EXPECT_TRUE(areDisplaysHidden());
-    CMain::setWindowHideState(false, &otherPause);
-    EXPECT_FALSE(areDisplaysHidden());
+        // Another pause that hides the displays meanwhile keeps them hidden until it ends itself.
+        const int otherPause = 0;
+        CMain::setWindowHideState(true, &otherPause);
+        CPopDisp::Instance()->clear();
+        EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
+        EXPECT_TRUE(reaches([&] { return CSoundEffectMgr::Instance()->bgm() == music; }, SECOND));
+        EXPECT_TRUE(areDisplaysHidden());
+        CMain::setWindowHideState(false, &otherPause);
+        EXPECT_FALSE(areDisplaysHidden());
+    }
 }
 
 TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
@@ -139,24 +141,40 @@ TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
     EXPECT_FALSE(areDisplaysHidden());
 }
 
-TEST_F(Objects, AScenePlayedInPlaceAsAnInMapWarpArrivesKeepsTheHero) {
-    constexpr uint16_t PAD = 50;
-    constexpr int AREA = 2;
-    const MulId pad(255, t_Room::GRID_TYPE_EVENT_POS, PAD);
-    CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, PAD, roomCell(AREA, 3, 3), Dir::South, AREA);
-    make<CWarpEventPos>("wp2", {2, PAD});
-    const MulId room = CMap::Instance()->id();
-    const MulId arrival = MulId::Id(room.Upper(), room.Middle(), AREA);
-    // The hero plays in it.
-    t_Scene scene = sceneEndingAt(arrival, 3.0f);
-    scene.m_camera = {{}, {{}, pad, {0.0f, 8.0f, -12.0f}}, {{}, pad, {}}, 50.0f, {}};
-    scene.m_aAvatar = {{{}, t_ScenePosition::PLAYER, 0, true, {{}, pad, {}}, {{}, pad, {0.0f, 0.0f, -1.0f}}, {}}};
-    load(scene);
-    t_Storys story;
-    story.m_aStory = {{{}, e_StoryType::EnterMap, e_StoryCallback::EventScene, arrival, {}, {}, F2, scene.m_mId}};
-    CStoryMgr::Instance()->load(encoded(story));
+/// A warp in the map that takes the hero to another area, whose entry starts a scene.
+class Arrival : public Objects {
+protected:
+    static constexpr uint16_t PAD = 50;
+    static constexpr int AREA = 2;
+    static constexpr MulId AT_PAD{255, t_Room::GRID_TYPE_EVENT_POS, PAD};
 
-    walkToward(spot(), [] { return hero().blockInput(); });
+    void SetUp() override {
+        Objects::SetUp();
+        CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, PAD, roomCell(AREA, 3, 3), Dir::South, AREA);
+        make<CWarpEventPos>("wp2", {2, PAD});
+    }
+
+    static MulId arrival() {
+        const MulId room = CMap::Instance()->id();
+        return MulId::Id(room.Upper(), room.Middle(), AREA);
+    }
+
+    void enterTheWarpFor(const t_Scene& scene) {
+        load(scene);
+        t_Storys story;
+        story.m_aStory = {{{}, e_StoryType::EnterMap, e_StoryCallback::EventScene, arrival(), {}, {}, F2, scene.m_mId}};
+        CStoryMgr::Instance()->load(encoded(story));
+        walkToward(spot(), [] { return hero().blockInput(); });
+    }
+};
+
+TEST_F(Arrival, AScenePlayedInPlaceKeepsTheHero) {
+    // The hero plays in it.
+    t_Scene scene = sceneEndingAt(arrival(), 3.0f);
+    scene.m_camera = {{}, {{}, AT_PAD, {0.0f, 8.0f, -12.0f}}, {{}, AT_PAD, {}}, 50.0f, {}};
+    scene.m_aAvatar = {{{}, t_ScenePosition::PLAYER, 0, true, {{}, AT_PAD, {}}, {{}, AT_PAD, {0.0f, 0.0f, -1.0f}}, {}}};
+    enterTheWarpFor(scene);
+
     runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 1.0f; });
     EXPECT_EQ(hero().area(), AREA);
     EXPECT_TRUE(hero().blockInput() && hero().blockCamera());
@@ -164,15 +182,44 @@ TEST_F(Objects, AScenePlayedInPlaceAsAnInMapWarpArrivesKeepsTheHero) {
     EXPECT_FALSE(hero().blockInput() || hero().blockCamera());
 }
 
+TEST_F(Arrival, AStageOfItsOwnIsSetInTheDark) {
+    enterTheWarpFor(sceneEndingAt(MulId(CMap::WORLD, 5, 3), 1.0f));
+    // Until the stage is set and fades in by itself.
+    bool wasSetting = false;
+    bool isSetInSight = false;
+    runUntil([&] {
+        const bool isSetting = CEventScene::Instance() && CEventScene::Instance()->isLoading();
+        if (wasSetting && !isSetting) return true;
+        wasSetting = isSetting;
+        isSetInSight = isSetInSight ||
+                       (CMainSystem::Instance()->isEventLoad() && !CMainSystem::Instance()->fadeScreen()->isFadeOut());
+        return false;
+    });
+    EXPECT_FALSE(isSetInSight);
+}
+
 /// The hero falls while something holds him, and is revived just before that hold would end: the warp to his revival
-/// point freezes the field that it leaves, and what ends behind its fade gives nothing back. A monster that his last
-/// blow fells drops a chest on him meanwhile.
+/// point freezes the field that it leaves, and what ends behind its fade gives nothing back: neither the hero, nor the
+/// sleep of a monster of his area. A monster that his last blow fells drops a chest on him meanwhile.
 class WarpHold : public Objects {
 protected:
     static constexpr int REVIVAL_LEAD = SECOND / 5;
+    static constexpr MulId HOPPER{4, 1, 0};
 
-    void reviveAndDropAChest(int framesLeft, const Condition& isHoldOver) {
-        strikeDown();
+    /// A monster of that area, asleep until the area wakes it.
+    static Ref<CChar> sleeperIn(int area) {
+        const auto isFloorOf = [area](const t_Grid& cell) {
+            return cell.m_type == t_Room::GRID_TYPE_FLOOR && cell.isArea(area);
+        };
+        const std::optional<Vec3> place = findCell(isFloorOf);
+        if (!place) return {};
+        CChar* monster = CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), *place, area, HOPPER);
+        if (monster) monster->setSleep(true);
+        return monster;
+    }
+
+    void reviveAndDropAChest(int framesLeft, const Ref<CChar>& dweller, const Condition& isHoldOver) {
+        fellTheHero();
         int frames = 0;
         runUntil([&] { return ++frames, takesTouches(findWindow<CWinResurrection>()); });
         step(std::max(0, framesLeft - REVIVAL_LEAD - frames));
@@ -180,8 +227,11 @@ protected:
         ASSERT_TRUE(CMainSystem::Instance()->isChangingScene());
         ASSERT_FALSE(isHoldOver()) << "the hold ended before the revival";
         runUntil(isHoldOver);
+        // What lets go does so in the frame after.
+        step(1);
         ASSERT_TRUE(CMainSystem::Instance()->isChangingScene()) << "the hold ended after the scene";
         EXPECT_TRUE(isHeroHeld());
+        EXPECT_TRUE(dweller && dweller->sleep()) << "a monster of the frozen area woke";
 
         const size_t items = itemCount();
         dropChestAt(hero().position());
@@ -192,25 +242,36 @@ protected:
 };
 
 TEST_F(WarpHold, AnAreaChangeThatEndsInTheFade) {
-    walkToward(*nextPassage(roomCell(2, 3, 3)), [] { return CMap::Instance()->isChangeArea(); });
-    reviveAndDropAChest(3 * SECOND / 2, [] { return !CMap::Instance()->isChangeArea(); });
+    const Vec3 passage = *nextPassage(roomCell(2, 3, 3));
+    const t_Grid cell = CMap::Instance()->getGrid(passage);
+    const Ref<CChar> dweller = sleeperIn(cell.getArea(cell.getArea(0) == hero().area() ? 1 : 0));
+    ASSERT_TRUE(dweller);
+    walkToward(passage, [] { return CMap::Instance()->isChangeArea(); });
+    reviveAndDropAChest(3 * SECOND / 2, dweller, [] { return !CMap::Instance()->isChangeArea(); });
 }
 
 TEST_F(WarpHold, AnInMapWarpThatEndsInTheFade) {
     CMap::Instance()->registPosition(t_Room::GRID_TYPE_EVENT_POS, 50, roomCell(0, 2, 4), Dir::East, 0);
     make<CWarpEventPos>("wp2", {2, 50});
+    const Ref<CChar> dweller = sleeperIn(0);
+    ASSERT_TRUE(dweller);
     walkToward(spot(), [] { return hero().blockInput(); });
     // It shrinks the hero to a line and lets him grow again.
-    reviveAndDropAChest(SECOND, [] { return hero().transform()->localScale() == engine::VEC3_ONE; });
+    reviveAndDropAChest(SECOND, dweller, [] { return hero().transform()->localScale() == engine::VEC3_ONE; });
 }
 
 TEST_F(WarpHold, AScenePlayedInPlaceThatEndsInTheFade) {
     constexpr float END_SECONDS = 1.0f;
-    const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), END_SECONDS);
+    // It plays in the scene, which sends every other monster away.
+    const Ref<CChar> actor = sleeperIn(hero().area());
+    ASSERT_TRUE(actor);
+    t_Scene scene = sceneEndingAt(CMap::Instance()->id(), END_SECONDS);
+    const t_ScenePosition besideHero{{}, t_ScenePosition::PLAYER, {2.0f, 0.0f, 0.0f}};
+    scene.m_aAvatar = {{{}, MulId(1, 0, 1), HOPPER, true, besideHero, {{}, t_ScenePosition::PLAYER, {}}, {}}};
     load(scene);
     ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
     runUntil([] { return CEventScene::Instance() && CEventScene::Instance()->time() > 0.0f; });
-    reviveAndDropAChest(static_cast<int>(END_SECONDS * SECOND), [] { return !CEventScene::Instance(); });
+    reviveAndDropAChest(static_cast<int>(END_SECONDS * SECOND), actor, [] { return !CEventScene::Instance(); });
 }
 
 }  // namespace

@@ -194,9 +194,10 @@ TEST_F(Objects, AHeroFelledWhileWorkingABlockLiesBesideIt) {
         const Vec3 fallen = hero().position();
         step(3 * SECOND);
 
-        // A block pulled on over him pushes him out to its face.
+        // A block pulled on over him pushes him out to its face. He lies where his body is: his position may hold a
+        // push that the walk is yet to let through.
         const Vec3 face = block.position() - north * Grid::HALFSIZE;
-        EXPECT_LT(distance(hero().position(), isPull ? face : fallen), 0.01f);
+        EXPECT_LT(distance(hero().transform()->position(), isPull ? face : fallen), 0.01f);
         EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
         EXPECT_EQ(block.state(), CMovableBlock::e_BlockState::None);
         bool isHeld = false;
@@ -233,7 +234,7 @@ TEST_F(Objects, WhatAFallenHeroMeets) {
     EXPECT_EQ(touch(block, north), Answer::Stop);
     EXPECT_EQ(touch(block, -north), Answer::None) << "the way out of the block";
     step(5);
-    EXPECT_LT(distance(hero().position(), block.position() - north * Grid::HALFSIZE), 0.01f)
+    EXPECT_LT(distance(hero().transform()->position(), block.position() - north * Grid::HALFSIZE), 0.01f)
         << "pushed out to its face";
     EXPECT_EQ(hero().shape()->animationId(), e_Animation::Dead);
     EXPECT_FALSE(hero().blockInput());

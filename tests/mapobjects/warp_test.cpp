@@ -86,15 +86,23 @@ TEST_F(Objects, AWarpLetsAnEventSceneOnItsWayInGoFirst) {
 
 TEST_F(Objects, AWarpWhoseFadeEndsAsASceneBeginsLetsTheSceneGoFirst) {
     constexpr uint16_t SCENE_SEEN = 0x1F00;
-    const MulId scene = loadShortScene(SCENE_SEEN);
-    make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_UPSTAIRS);
-    walkToward(spot(), [] { return hero().blockInput(); });
-    runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
-    ASSERT_FALSE(CMainSystem::Instance()->isWarp());
-    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
-    runUntil(isInField);
-    EXPECT_TRUE(holds(SCENE_SEEN));
-    EXPECT_EQ(CMap::Instance()->id().Middle(), 1u) << "the scene returns to the floor that the warp was leaving";
+    // A scene on a stage of its own returns to the floor that the warp was leaving; after one in place the warp goes on.
+    for (const bool isInPlace : {false, true}) {
+        SCOPED_TRACE(isInPlace ? "in place" : "on a stage");
+        set(SCENE_SEEN, false);
+        warp(MulId::Id(1, 1, CWarp::UPSTAIRS));
+        teleport(roomCell(0, 3, 3));
+        const MulId scene = loadShortScene(SCENE_SEEN, isInPlace ? CMap::Instance()->id() : MulId());
+        make<CWarp>("wp1", {}, true, t_Room::GRID_TYPE_UPSTAIRS);
+        walkToward(spot(), [] { return hero().blockInput(); });
+        runUntil([] { return !CMainSystem::Instance()->fadeScreen()->isFade(); });
+        ASSERT_FALSE(CMainSystem::Instance()->isWarp());
+        ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+        runUntil(isInField);
+        EXPECT_TRUE(holds(SCENE_SEEN));
+        const auto isOnTheFloorAbove = [] { return isInField() && CMap::Instance()->id().Middle() == 0; };
+        EXPECT_EQ(reaches(isOnTheFloorAbove, 3 * SECOND), isInPlace);
+    }
 }
 
 TEST_F(Objects, AMarkerWarpShowsWithItsFlagAndMovesTheHeroWithinTheMap) {
@@ -209,6 +217,19 @@ TEST_F(Objects, AGateOrAStatueThatABlockPullsTheHeroIntoLeavesHimToTheBlock) {
         block.node().destroyNow();
         object.node().destroyNow();
     }
+}
+
+TEST_F(Objects, AHeldHeroSlidesAlongAStatueOrATownDoorWithNothingToSay) {
+    const MulId message = CNpcStatusSrcMgr::Instance()->findTown(MulId(10, 1, 1))->m_aTalk.front().m_mEventID;
+    addTalk(MulId(255, 50, 1), e_NpcTalkKind::Message, message, F1);
+    auto& door = make<CWarpFlagAndMessage>("bd1", {0, 0, 1, 1}, true, t_Room::GRID_TYPE_BUILDING);
+    addTalk(MulId(903), e_NpcTalkKind::Message, message, F1);
+    auto& statue = make<CObjFlagAndMessage>("stat10", {10, 0, 903}, true, t_Room::GRID_TYPE_STATUE0);
+    set(F1);
+    hero().setBlockInput(true);
+    EXPECT_EQ(touch(door), Answer::Sliding);
+    EXPECT_EQ(touch(statue), Answer::Sliding);
+    hero().setBlockInput(false);
 }
 
 TEST_F(Objects, NeitherAStatueNorATownDoorTalksToAFallenHero) {

@@ -4,17 +4,22 @@
 #include "combat/skill_data.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "engine/platform/services.h"
+#include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
 #include "screens/quest/win_quest.h"
 #include "screens/quest/win_quest_clear.h"
 #include "screens/quest/win_quest_list.h"
 #include "screens/quest/win_quest_start.h"
+#include "screens/system/win_share.h"
 #include "story/quest_mgr.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/players/menu_user.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -60,6 +65,12 @@ void strikeEveryMonster() {
         if (monster->type() != e_ObjectType::Npc || monster->isDead()) continue;
         monster->damaged(&Driver::hero(), 0, blow, monster->position(), Driver::hero().position());
     }
+}
+
+std::vector<Vec3> monsterPlaces() {
+    std::vector<Vec3> places;
+    for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) places.push_back(monster->position());
+    return places;
 }
 
 TEST_F(Play, Quest) {
@@ -126,6 +137,62 @@ TEST_F(Play, Quest) {
     continueGame();
     EXPECT_EQ(stateOf(PESTS), e_QuestState::Cleared);
     EXPECT_NE(stateOf(KITE), e_QuestState::Doing);
+}
+
+TEST_F(Play, AQuestBannerOverTheSaleLeavesTheFieldToTheMenu) {
+    constexpr MulId FINE_SWORD{1, 16, 1};
+    newGame();
+    COwnData::Instance()->setMapFlag(PEST_MEADOW, true);
+    CQuestMgr::Instance()->quests()[PESTS].accept();
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) bag.create(FINE_SWORD, -1);
+    warpInWorld(blockCell(PEST_MEADOW, 8, 8));
+    window<CWinQuestStart>();
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    awaitFades(*this);
+    tapItem(*this, window<CWinGarbageEquip>(), window<CWinGarbageEquip>().rows().front());
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Done);
+    tap<CMessageBox>(CMessageBox::BUTTON_YES);
+    awaitFades(*this);
+    tap<CWinGarbageEquip>(CWinGarbageEquip::BUTTON_Close);
+    awaitFades(*this);
+
+    tap<CWinQuestStart>(CWinQuestStart::BUTTON_OK);
+    ASSERT_TRUE(findWindow<CWinMenu>());
+    const std::vector<Vec3> before = monsterPlaces();
+    const float hp = hero().hp();
+    step(10 * SECOND);
+    EXPECT_EQ(monsterPlaces(), before);
+    EXPECT_EQ(hero().hp(), hp);
+
+    leaveMenu(*this);
+    EXPECT_FALSE(hero().sleep() || hero().blockInput() || CMap::Instance()->getArea()->block());
+    runUntil([&] { return monsterPlaces() != before; }, 3 * SECOND);
+}
+
+TEST_F(Play, AShareThatAWarpCutsShortLeavesTheNextFieldAlone) {
+    struct SilentShareSheet : engine::ShareSheet {
+        void share(const std::string&, const std::string&, const std::string&) override {}
+    };
+    options.shareSheet = std::make_shared<SilentShareSheet>();
+    newGame();
+    COwnData::Instance()->setMapFlag(PEST_MEADOW, true);
+    CQuestMgr::Instance()->quests()[PESTS].accept();
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    // A warp that comes before the share has asked its question.
+    CMap::Instance()->setWarpPos(blockCell(PEST_MEADOW, 8, 8));
+    CMainSystem::Instance()->warp(PEST_MEADOW, true);
+
+    window<CWinQuestStart>();
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    const std::vector<Vec3> before = monsterPlaces();
+    step(3 * SECOND);
+    EXPECT_EQ(monsterPlaces(), before);
+    EXPECT_TRUE(hero().blockInput());
+    tap<CWinQuestStart>(CWinQuestStart::BUTTON_OK);
+    EXPECT_FALSE(hero().sleep());
+    EXPECT_FALSE(hero().blockInput());
+    EXPECT_FALSE(CMap::Instance()->getArea()->block());
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(Play, RealWindow) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     EXPECT_TRUE(engine::fileExists(home / "save0.bin"));
-    EXPECT_EQ(program.terminate(), 0) << program.readAll();
+    EXPECT_EQ(program.terminate(), 0);
+    // Not even the sound library of a machine without a sound card writes to the console.
+    EXPECT_EQ(program.readAll(), "");
 }
 
 TEST_F(Play, AStartThatCannotGoOnSaysWhyInOneLine) {

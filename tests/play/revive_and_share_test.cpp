@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "characters/monster/npc_base.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "characters/town/npc_town.h"
+#include "combat/abnormal_state.h"
 #include "combat/skill_data.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
@@ -11,9 +13,11 @@
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
+#include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
 #include "mapobjects/warps/warp_gate.h"
+#include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_name_edit.h"
@@ -23,9 +27,13 @@
 #include "screens/system/win_warp_gate_mb.h"
 #include "story/balloon/win_words_balloon.h"
 #include "story/scene/event_scene.h"
+#include "story/tutorial/tl_equipment.h"
+#include "story/tutorial/tutorial_mgr.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/players/pupil.h"
 #include "support/short_scene.h"
+#include "support/stages/arena.h"
 #include "ui/message_box.h"
 #include "ui/window_mgr.h"
 
@@ -224,7 +232,8 @@ TEST_F(Play, Share) {
 
         tap<CMessageBox>(CMessageBox::BUTTON_OK);
         step(SECOND);
-        EXPECT_EQ(hero().sleep(), isPaused);
+        // A block from before stays for whoever made it; the player wakes, since only the menu sleeps him too.
+        EXPECT_FALSE(hero().sleep());
         EXPECT_EQ(CMap::Instance()->getArea()->block(), isPaused);
     }
 
@@ -270,6 +279,35 @@ TEST_F(Play, AShareAsksOnlyOnceTheStatueIsAnswered) {
     runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
 }
 
+TEST_F(Play, AShareKeepsTheFieldStoppedPastTheSignItWaitedFor) {
+    constexpr MulId MEADOW(250, 6, 3);
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    warpInWorld(blockCell(MEADOW, 8, 9));
+    walkToward(blockCell(MEADOW, 8, 6), [] { return hero().blockInput(); });
+    // While the camera moves in, so that the sign speaks during the share.
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    step(2 * SECOND);
+    EXPECT_THAT(window<CMessageBox>().caption(), testing::HasSubstr("Whisper Wood"));
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    runUntil([] {
+        return findWindow<CMessageBox>() && findWindow<CMessageBox>()->caption().find("share") != std::string::npos;
+    });
+
+    const auto monsterPlaces = [] {
+        std::vector<Vec3> places;
+        for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) places.push_back(monster->position());
+        return places;
+    };
+    const std::vector<Vec3> before = monsterPlaces();
+    const float hp = hero().hp();
+    step(4 * SECOND);
+    EXPECT_EQ(monsterPlaces(), before);
+    EXPECT_EQ(hero().hp(), hp);
+    readMessage();
+    runUntil([] { return !hero().blockInput() && !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+}
+
 TEST_F(Play, AShareDoesNotTakeTheBoxOfAReward) {
     constexpr MulId FARMER{10, 0, 7};
     constexpr Vec2 FREE_SPOT{375.0f, 420.0f};
@@ -307,6 +345,109 @@ TEST_F(Play, AMenuClosedDuringAShareStaysClosed) {
     EXPECT_FALSE(findWindow<CWinMenu>());
     EXPECT_FALSE(hero().sleep());
     EXPECT_FALSE(CMap::Instance()->getArea()->block());
+}
+
+/// The share and the menu both stop the field, and may end in any order: whichever ends last gives it back.
+TEST_F(Play, AShareAndTheMenuStopTheFieldUntilBothHaveEnded) {
+    constexpr MulId POISON{0, 3, 1};
+    enum class e_Order { ShareMenuAnswerBack, MenuShareAnswerBack, ShareMenuBackAnswer };
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    Arena arena(*this);
+    t_NpcPops group;
+    t_NpcPop& fighterAtOne = group.m_aPop.emplace_back();
+    fighterAtOne.m_mId = Arena::FIGHTER;
+    fighterAtOne.m_level = 3;
+    fighterAtOne.m_repop = 1;
+    arena.spawn({group});
+    const Ref<CNpc> fighter = Arena::monsters().at(0);
+
+    const auto staysStill = [&](const std::string& when) {
+        const Vec3 stands = fighter->position();
+        const float hp = hero().hp();
+        step(4 * SECOND);
+        EXPECT_EQ(fighter->position(), stands) << when;
+        EXPECT_EQ(hero().hp(), hp) << when;
+    };
+    const auto tapShare = [&] {
+        tap<CWinShare>(CWinShare::BUTTON_Share);
+        ASSERT_FALSE(findWindow<CMessageBox>()) << "the share asks already";
+    };
+    const auto openMenu = [&] {
+        tap(window<CWinMain>(), CWinMain::BUTTON_Menu);
+        window<CWinMenu>();
+    };
+    const auto answerUnderTheMenu = [&] {
+        EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+        staysStill("under the menu");
+        tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    };
+    for (const e_Order order :
+         {e_Order::ShareMenuAnswerBack, e_Order::MenuShareAnswerBack, e_Order::ShareMenuBackAnswer}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        Arena::place(*fighter, {0.0f, 0.0f, 6.0f});
+        runUntil([&] { return fighter->isMove(); });
+        hero().setHp(hero().maxhp());
+        hero().abnormalstatebuffer().add(POISON, 0.0f);
+        switch (order) {
+        case e_Order::ShareMenuAnswerBack:
+            tapShare();
+            openMenu();
+            answerUnderTheMenu();
+            break;
+        case e_Order::MenuShareAnswerBack:
+            openMenu();
+            tapShare();
+            answerUnderTheMenu();
+            break;
+        case e_Order::ShareMenuBackAnswer:
+            tapShare();
+            openMenu();
+            tap<CWinMenu>(CWinMenu::BUTTON_Back);
+            window<CMessageBox>();
+            staysStill("under the share's question");
+            EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+            break;
+        }
+        window<CWinMain>();
+        EXPECT_FALSE(findWindow<CWinMenu>());
+        EXPECT_FALSE(hero().sleep());
+        EXPECT_FALSE(CMap::Instance()->getArea()->block());
+        const Vec3 stands = fighter->position();
+        runUntil([&] { return fighter->position() != stands; }, 3 * SECOND);
+    }
+}
+
+TEST_F(Play, TheMenuClosedDuringAShareSellsAnOverfullBagFirst) {
+    constexpr MulId FINE_SWORD{1, 16, 1};
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    newGame();
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    // However the bag came to be over its room, the close sells first and the field stays stopped.
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) bag.create(FINE_SWORD, -1);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    window<CWinGarbageEquip>();
+    EXPECT_FALSE(findWindow<CWinMain>());
+    EXPECT_TRUE(hero().sleep());
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
+}
+
+TEST_F(Play, AShareThatEndsInALessonGivesTheFieldBackAfterIt) {
+    constexpr MulId SHIELD{1, 24, 0};
+    options.shareSheet = std::make_shared<RecordingShareSheet>();
+    screenshotPrefix = "shared_";
+    Pupil pupil(*this);
+    newGame();
+    COwnData::Instance()->setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+    COwnData::Instance()->itembox().create(SHIELD, 0);
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    // As the end of a talk during the share may begin it.
+    CTutorialMgr::Instance()->beginNumber(1);
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    pupil.learnEquipment();
+    runUntil([] { return !hero().sleep() && !CMap::Instance()->getArea()->block(); });
+    EXPECT_FALSE(findWindow<CWinShare>()->hide());
 }
 
 }  // namespace

@@ -289,6 +289,26 @@ TEST_F(Play, TheToolLessonCutShortLeavesTheMenuToBeClosed) {
     }
 }
 
+TEST_F(Play, AMenuLessonCutShortBeforeTheMenuWakesTheField) {
+    screenshotPrefix = "cut_early_";
+    Pupil pupil(*this);
+    newGame();
+    COwnData& own = *COwnData::Instance();
+    own.setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+    own.itembox().create(LESSON_SHIELD, 0);
+    CTutorialMgr::Instance()->beginNumber(1);
+    pupil.read(CTLEquipment::Introduce + 1);
+    pupil.reach(CTLEquipment::ChooseTab);
+
+    // No menu has taken the field over yet, to wake it when it closes.
+    findWindow<CWinTutorial>()->close();
+    runUntil([] { return !CTutorialMgr::Instance()->isActive(); });
+    EXPECT_FALSE(CMap::Instance()->getArea()->block());
+    EXPECT_FALSE(hero().blockInput());
+    EXPECT_FALSE(window<CWinMain>().btnLock()->disable());
+    expectEveryShortcutEnabled();
+}
+
 TEST_F(Play, TheEquipmentLessonCutShortLeavesItsWindowsAsTheyWere) {
     constexpr Vec2 BESIDE_THE_LIST{6.0f, 667.0f};
     struct Moment {

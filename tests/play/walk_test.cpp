@@ -59,7 +59,7 @@ TEST_F(Play, NewGameWalk) {
     EXPECT_EQ(CMap::Instance()->id(), VILLAGE_BLOCK);
     screenshot("walk_village");
 
-    teleport(blockCell(VILLAGE_BLOCK, 5, 8));
+    teleport(blockCell(VILLAGE_BLOCK, 5, 9));
     EXPECT_NEAR(paceWithStickAt(*this, {40.0f, 0.0f}, e_Animation::Walk, "walk_walking"), 1.1f, 0.02f);
     EXPECT_NEAR(paceWithStickAt(*this, {150.0f, 0.0f}, e_Animation::Run, "walk_running"), 6.0f, 0.05f);
     EXPECT_NEAR(Angle::Ang2Deg(hero().angle()), 90.0f, 1.0f);
@@ -81,7 +81,7 @@ TEST_F(Play, NewGameWalk) {
     EXPECT_GT(hero().position().x, byTheWall.x + 2.8f);
 
     // The edge of the screen turns the hero on the spot, and the camera looks that way.
-    teleport(blockCell(VILLAGE_BLOCK, 9, 8));
+    teleport(blockCell(VILLAGE_BLOCK, 6, 8));
     const Vec3 standing = hero().position();
     press({20.0f, MIDDLE.y});
     step(SECOND + 5);
@@ -155,8 +155,8 @@ TEST_F(Play, WorldSeam) {
     walkToward(blockCell(VILLAGE_BLOCK, 12, 8), [] { return hasArrivedIn(VILLAGE_BLOCK); });
 
     // The bush beside the road is as solid as before the block was left.
-    const Vec3 bush = blockCell(VILLAGE_BLOCK, 15, 6);
-    walkTo(blockCell(VILLAGE_BLOCK, 14, 6));
+    const Vec3 bush = blockCell(VILLAGE_BLOCK, 13, 14);
+    walkTo(blockCell(VILLAGE_BLOCK, 12, 14));
     runAlong({1.0f, 0.0f, 0.0f}, SECOND);
     EXPECT_LT(hero().position().x, bush.x - 1.5f);
     EXPECT_EQ(CMap::Instance()->id(), VILLAGE_BLOCK);

@@ -16,9 +16,11 @@ TEST_F(Play, WholeGame) {
         ++steps;
     };
 
+    // The play-through's pictures have a folder of their own, in the order of its stages, apart from those of the
+    // tests and viewers.
     int number = 0;
     for (const Stage& stage : adventureStages()) {
-        screenshotPrefix = fmt::format("whole_game_{:02}_", ++number);
+        screenshotPrefix = fmt::format("whole_game/{:02}_", ++number);
         stage.play(*this);
         fmt::print("{:>14} {:2}:{:02}  hit points {:.0f} of {:.0f}, {} potions, {} coins\n", stage.name,
                    steps / SECOND / 60, steps / SECOND % 60, hero().hp(), hero().maxhp(),

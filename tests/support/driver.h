@@ -175,6 +175,7 @@ public:
     bool drawsEveryStep = false;
     /// Without it `screenshot` draws nothing and answers an empty picture.
     bool takesScreenshots = true;
+    /// Goes before the name of every screenshot; it may name a sub-folder, as "whole_game/" does.
     std::string screenshotPrefix;
     /// Takes the place of `Engine::step`, to measure it.
     std::function<void()> customStep;

@@ -114,11 +114,30 @@ void Driver::tap(const CChar& chr) {
 
 void Driver::talkTo(uint32_t npcId, Caller caller) {
     constexpr float TALKING_DISTANCE = 2.5f;
+    // Someone behind a counter is out of a walk's reach, but not of a tap's.
+    constexpr float TAP_REACH = 4.0f;
+    constexpr int STILL_FRAMES = SECOND / 2;
     constexpr int MOST_APPROACHES = 8;
     const Ref<CChar> person = npc(npcId);
     if (!person) giveUp(fmt::format("{} is not here", MulId(npcId)), caller);
     // A wandering person may have moved on by the time the hero arrives.
-    for (int approach = 0; approach < MOST_APPROACHES; ++approach) walkTo(person->position(), TALKING_DISTANCE, caller);
+    for (int approach = 0; approach < MOST_APPROACHES; ++approach) {
+        float nearest = std::numeric_limits<float>::max();
+        int stillFrames = 0;
+        bool isBarred = false;
+        walkToward(
+            person->position(),
+            [&] {
+                if (!currentPlayer() || !person) return false;
+                const float distance = groundDistance(hero().position(), person->position());
+                stillFrames = distance < nearest - 0.01f ? 0 : stillFrames + 1;
+                nearest = std::min(nearest, distance);
+                isBarred = distance < TAP_REACH && stillFrames > STILL_FRAMES;
+                return distance <= TALKING_DISTANCE || isBarred;
+            },
+            caller);
+        if (isBarred) break;
+    }
     tap(*person);
 }
 

@@ -1,7 +1,11 @@
 #include "support/pictures.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/platform/files.h"
 #include "support/build_paths.h"
@@ -9,10 +13,13 @@
 namespace brisel::test {
 
 void keepScreenshot(const engine::Image& image, const std::string& name) {
-    const std::string folder = inBuild("screenshots");
-    std::filesystem::create_directories(folder);
-    if (const auto problem = engine::writeFile(folder + "/" + name + ".png", engine::encodePng(image)))
-        throw std::runtime_error(*problem);
+    const std::filesystem::path file = inBuild("screenshots/" + name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    // Tests in other processes may keep a picture of the same name at the same moment: each writes a name of its own
+    // and the last rename wins.
+    const std::string own = fmt::format("{}.{}", file.string(), ::getpid());
+    if (const auto problem = engine::writeFile(own, engine::encodePng(image))) throw std::runtime_error(*problem);
+    std::filesystem::rename(own, file);
 }
 
 engine::Color32 pixelAt(const engine::Image& image, const engine::Vec2& point) {

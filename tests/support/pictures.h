@@ -6,7 +6,7 @@
 
 namespace brisel::test {
 
-/// Leaves a picture in the build's folder "screenshots", for a person to look at.
+/// Leaves a picture in the build's folder "screenshots", for a person to look at. A name may begin with a sub-folder.
 void keepScreenshot(const engine::Image& image, const std::string& name);
 
 /// The pixel at a screen point, counted from the bottom left.

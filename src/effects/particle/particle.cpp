@@ -89,7 +89,7 @@ float CParticle::calcSize() const {
     return fade(m_startSize, m_endSize, m_sizeFadeTime);
 }
 
-void CParticle::render(CBillboardEffect& be) {
+void CParticle::render(CBillboardEffect& be, const std::optional<engine::CameraView>& view) {
     const CBillboardAnimationFrame* shown = isActive ? frame() : nullptr;
     if (!shown) return;
     be.request({.eOrigin = m_ba->m_eOrigin,
@@ -98,7 +98,8 @@ void CParticle::render(CBillboardEffect& be) {
                 .zoffset = PARTICLE_Z_OFFSET,
                 .color = {shown->color.r, shown->color.g, shown->color.b, calcAlpha(shown->color.a)},
                 .uv = shown->uv,
-                .size = Vec2(m_ba->m_size) * calcSize()});
+                .size = Vec2(m_ba->m_size) * calcSize()},
+               view);
 }
 
 }  // namespace brisel

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "effects/billboard/billboard_animation.h"
 #include "effects/particle/particle_data.h"
+
+namespace engine {
+struct CameraView;
+}  // namespace engine
 
 namespace brisel {
 
@@ -19,7 +25,8 @@ public:
     virtual bool update();
     /// One frame of motion and ageing; false when it has died.
     bool calc();
-    void render(CBillboardEffect& be);
+    /// Queues its billboard, moved toward the camera of `view`.
+    void render(CBillboardEffect& be, const std::optional<engine::CameraView>& view);
 
     uint8_t calcAlpha(uint8_t alpha) const;
     float calcSize() const;

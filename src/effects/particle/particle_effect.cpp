@@ -75,7 +75,8 @@ void CParticleEffect::generateParticle() {
 
 void CParticleEffect::render() {
     CBillboardEffect& batch = *m_be;
-    for (CParticle& particle : m_particleSet) particle.render(batch);
+    const auto view = CBillboardBase::mainView();
+    for (CParticle& particle : m_particleSet) particle.render(batch, view);
 }
 
 void CParticleEffect::Release() {

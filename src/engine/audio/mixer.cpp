@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
@@ -14,6 +15,10 @@ constexpr int64_t FRAMES_PER_STEP = SAMPLE_RATE / 60;
 constexpr int DEVICE_BUFFER_FRAMES = 1024;
 /// How much of the far side a sound loses when it lies fully to one side.
 constexpr float PAN_DEPTH = 0.5f;
+
+/// The sound library under SDL writes its errors straight to the console, some six lines when a machine has no sound
+/// card at all. SDL's own message says what went wrong, in the line that tells that the game plays without sound.
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
 void followSource(Voice& voice, const AudioSource& source) {
     voice.loop = source.loop;
@@ -61,6 +66,7 @@ Mixer::Mixer(bool wantsDevice) {
         std::ranges::fill(stereo, 0.0f);
         static_cast<Mixer*>(self)->mix(stereo, std::ssize(stereo) / 2);
     };
+    snd_lib_error_set_handler(ignoreSoundLibraryError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (m_device) {
@@ -69,7 +75,7 @@ Mixer::Mixer(bool wantsDevice) {
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    log::info("playing without sound:{}", SDL_GetError());
+    log::info("playing without sound: {}", SDL_GetError());
 }
 
 Mixer::~Mixer() {

@@ -48,26 +48,36 @@ Mat4 Camera::projection() const {
     return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane, farPlane);
 }
 
-Vec3 Camera::worldToViewport(const Vec3& point) const {
-    const Vec3 inView = transformPoint(worldToView(), point);
-    const Vec4 clip = projection() * Vec4(inView, 1.0f);
+CameraView Camera::view() const {
+    const Quat turn = node().rotation();
+    return {.worldToView = worldToView(),
+            .projection = projection(),
+            .pixels = pixelViewport(),
+            .position = node().position(),
+            .rotation = turn,
+            .forward = turn * VEC3_FORWARD,
+            .aspect = aspect(),
+            .halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * DEG_TO_RAD * 0.5f) * nearPlane,
+            .nearPlane = nearPlane,
+            .orthographic = orthographic};
+}
+
+Vec3 CameraView::worldToViewport(const Vec3& point) const {
+    const Vec3 inView = transformPoint(worldToView, point);
+    const Vec4 clip = projection * Vec4(inView, 1.0f);
     const Vec2 centered = std::abs(clip.w) > 1e-7f ? Vec2(clip) / clip.w : Vec2();
     return {centered * 0.5f + 0.5f, -inView.z};
 }
 
-Vec3 Camera::worldToScreen(const Vec3& point) const {
+Vec3 CameraView::worldToScreen(const Vec3& point) const {
     const Vec3 fraction = worldToViewport(point);
-    const Rect pixels = pixelViewport();
     return {pixels.x + fraction.x * pixels.width, pixels.y + fraction.y * pixels.height, fraction.z};
 }
 
-Ray Camera::screenRay(const Vec2& pixel) const {
-    const Rect pixels = pixelViewport();
+Ray CameraView::screenRay(const Vec2& pixel) const {
     const Vec2 centered = (pixel - Vec2(pixels.x, pixels.y)) / Vec2(pixels.width, pixels.height) * 2.0f - 1.0f;
-    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * DEG_TO_RAD * 0.5f) * nearPlane;
-    const Vec3 offset =
-        node().rotation() * Vec3(centered.x * halfHeight * aspect(), centered.y * halfHeight, nearPlane);
-    return {node().position() + offset, orthographic ? node().forward() : normalized(offset)};
+    const Vec3 offset = rotation * Vec3(centered.x * halfHeight * aspect, centered.y * halfHeight, nearPlane);
+    return {position + offset, orthographic ? forward : normalized(offset)};
 }
 
 void Camera::renderNow() {

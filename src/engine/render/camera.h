@@ -40,6 +40,25 @@ struct CameraSettings {
     const Shader* replacementShader = nullptr;
 };
 
+/// A camera's placement and projection at one moment, for converting many points without working them out for each.
+struct CameraView {
+    Mat4 worldToView;
+    Mat4 projection;
+    Rect pixels;
+    Vec3 position;
+    Quat rotation;
+    Vec3 forward;
+    float aspect = 1.0f;
+    /// Half the height of the near plane, or of an orthographic view.
+    float halfHeight = 1.0f;
+    float nearPlane = 0.3f;
+    bool orthographic = false;
+
+    Vec3 worldToViewport(const Vec3& point) const;
+    Vec3 worldToScreen(const Vec3& point) const;
+    Ray screenRay(const Vec2& pixel) const;
+};
+
 /// Looks along its node's +z. Screen points are in pixels from the bottom left.
 class Camera : public Component, public CameraSettings {
 public:
@@ -56,12 +75,14 @@ public:
     /// Into the view, which looks down -z: rows 0 and 1 are right and up, row 2 points backward.
     Mat4 worldToView() const;
     Mat4 projection() const;
+    /// As the camera stands now.
+    CameraView view() const;
     /// z is the distance in front of the camera; negative behind it.
-    Vec3 worldToScreen(const Vec3& point) const;
+    Vec3 worldToScreen(const Vec3& point) const { return view().worldToScreen(point); }
     /// The same with x and y in 0..1.
-    Vec3 worldToViewport(const Vec3& point) const;
+    Vec3 worldToViewport(const Vec3& point) const { return view().worldToViewport(point); }
     /// From the near plane, with a unit direction.
-    Ray screenRay(const Vec2& pixel) const;
+    Ray screenRay(const Vec2& pixel) const { return view().screenRay(pixel); }
 
     /// Draws at once, whether the camera runs or not. Nothing happens in a run without drawing.
     void renderNow();

@@ -15,14 +15,21 @@
 #include "map/map.h"
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/map_object.h"
+#include "screens/system/win_share.h"
 #include "story/scene/event_scene.h"
 #include "story/story_mgr.h"
+#include "ui/window_mgr.h"
 
 namespace brisel {
 namespace {
 
 void setWipeOutFlag(bool cleared) {
     if (COwnData::Instance()) COwnData::Instance()->setFlag(t_SaveData::WIPE_OUT | (cleared ? 0 : t_Flag::Not));
+}
+
+bool isLeftToShare() {
+    CWinShare* share = findWindow<CWinShare>();
+    return share && share->takeOverField();
 }
 
 }  // namespace
@@ -113,6 +120,9 @@ void CArea::setBlock(bool block) {
         if (CPlayer* player = currentPlayer()) player->setSleep(true);
         return;
     }
+    // A talk or a sign that ends while a share runs leaves the block to the share's end; lifted now, it would let the
+    // monsters at the player, who sleeps under the share's question. The sale above comes first all the same.
+    if (!block && isLeftToShare()) return;
 
     if (CEffectMgr::Instance()) CEffectMgr::Instance()->setBlock(block);
     m_bSleep = block;

@@ -2,22 +2,26 @@
 
 #include <algorithm>
 
-#include "engine/render/camera.h"
 #include "engine/render/material.h"
 
 namespace brisel {
 
-void CBillboardBase::request(const One& one) {
-    if (m_mesh) addBillboard(one.eOrigin, calcZoffset(one.pos, one.zoffset), one.color, one.uv, one.rotate, one.size);
+void CBillboardBase::request(const One& one, const std::optional<engine::CameraView>& view) {
+    if (m_mesh)
+        addBillboard(one.eOrigin, calcZoffset(view, one.pos, one.zoffset), one.color, one.uv, one.rotate, one.size);
 }
 
-Vec3 CBillboardBase::calcZoffset(const Vec3& pos, float zoffset) {
-    const engine::Camera* camera = zoffset == 0.0f ? nullptr : engine::Camera::main();
-    if (!camera) return pos;
-    const Vec3 onScreen = camera->worldToScreen(pos);
+Vec3 CBillboardBase::calcZoffset(const std::optional<engine::CameraView>& view, const Vec3& pos, float zoffset) {
+    if (!view || zoffset == 0.0f) return pos;
+    const Vec3 onScreen = view->worldToScreen(pos);
     if (onScreen.z < 0.0f) return pos;
-    const engine::Ray ray = camera->screenRay(Vec2(onScreen));
+    const engine::Ray ray = view->screenRay(Vec2(onScreen));
     return ray.origin + ray.direction * std::max(0.0f, glm::distance(pos, ray.origin) + zoffset);
+}
+
+std::optional<engine::CameraView> CBillboardBase::mainView() {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? std::optional(camera->view()) : std::nullopt;
 }
 
 bool CBillboardBase::buildMesh() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/camera.h"
 #include "resources/sprites/sprite_base.h"
 
 namespace brisel {
@@ -18,9 +21,17 @@ public:
     };
 
     /// Ignored until there is a mesh.
-    void request(const One& one);
+    void request(const One& one) { request(one, one.zoffset == 0.0f ? std::nullopt : mainView()); }
+    /// The same for one of many billboards, which share one look at the main camera.
+    void request(const One& one, const std::optional<engine::CameraView>& view);
     /// Moves a point along the main camera's line of sight, but never past the camera.
-    static Vec3 calcZoffset(const Vec3& pos, float zoffset);
+    static Vec3 calcZoffset(const Vec3& pos, float zoffset) {
+        return calcZoffset(zoffset == 0.0f ? std::nullopt : mainView(), pos, zoffset);
+    }
+    /// The same along that of a view of it; nothing happens without one.
+    static Vec3 calcZoffset(const std::optional<engine::CameraView>& view, const Vec3& pos, float zoffset);
+    /// The main camera as it stands now; empty without one.
+    static std::optional<engine::CameraView> mainView();
     /// The camera's right and up when the mesh was last built.
     const Vec3& axisX() const { return m_axisX; }
     const Vec3& axisY() const { return m_axisY; }

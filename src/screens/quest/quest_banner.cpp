@@ -4,6 +4,7 @@
 #include "characters/task/char_mgr.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/menu/win_menu.h"
 
 namespace brisel {
 
@@ -31,7 +32,9 @@ bool hasQuestField() {
 }
 
 void blockQuestField(bool block) {
-    CMap::Instance()->getArea()->setBlock(block);
+    // A sale that opens the menu on arrival stands under the banner; woken under it, the field would fight a player
+    // who sleeps there.
+    if (block || !CWinMenu::holdsField()) CMap::Instance()->getArea()->setBlock(block);
     currentPlayer()->setBlockInput(block);
     currentPlayer()->setBlockCamera(block);
 }

@@ -6,6 +6,7 @@
 #include "core/system/share_controller.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/menu/win_menu.h"
 #include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_mgr.h"
 
@@ -19,6 +20,10 @@ bool CWinShare::isShareable() {
 
 void CWinShare::onUpdate() {
     setCtrlHide(BUTTON_Share, !isShareable());
+    // A share whose end found a lesson or an area change holds on, for the others leave the field to it: it ends here
+    // once it can.
+    const CShareController* controller = CMainSystem::Instance()->share();
+    if (m_bSharing && controller && !controller->isShare()) finish();
 }
 
 void CWinShare::onClick(CWinCtrlBase& cCtrl) {
@@ -26,22 +31,32 @@ void CWinShare::onClick(CWinCtrlBase& cCtrl) {
     CShareController* controller = CMainSystem::Instance()->share();
     if (!controller || !controller->Share()) return;
 
-    // An event scene on a stage of its own has no player.
-    m_wasPlayerAsleep = currentPlayer() && currentPlayer()->sleep();
     m_blkArea = CMap::Instance()->getArea()->block();
+    m_bSharing = true;
     holdStill(true);
 }
 
 void CWinShare::finish() {
-    if (isShareable()) holdStill(false);
+    // A warp may end the share in the next scene, whose own window must leave the holds of that scene alone.
+    if (!m_bSharing || !isShareable()) return;
+    m_bSharing = false;
+    holdStill(false);
+}
+
+bool CWinShare::takeOverField() {
+    if (!m_bSharing) return false;
+    m_blkArea = false;
+    return true;
 }
 
 void CWinShare::holdStill(bool isSharing) {
-    // Only what the share took is given back: a block or a sleep that was there before belongs to a talk, a chest or
-    // the menu, which may well have ended it meanwhile, and which would wait for ever if it came back.
-    if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
-    CPlayer* player = currentPlayer();
-    if (player && (isSharing || !m_wasPlayerAsleep)) player->setSleep(isSharing);
+    // Woken under the open menu, the field would fight on against a player who cannot answer.
+    if (isSharing || !CWinMenu::holdsField()) {
+        // A block from before belongs to a talk, a chest or a statue, and is the share's only once they let go.
+        if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
+        // An event scene on a stage of its own has no player.
+        if (CPlayer* player = currentPlayer()) player->setSleep(isSharing);
+    }
     if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
     setHide(isSharing);
 }

@@ -76,6 +76,7 @@ void CMenuTutorial::finish(int flagDone) {
 
 void CMenuTutorial::giveBack() {
     CTutorialBase::giveBack();
+    // Also after a finish: the tool lesson ends with the menu open on the inventory, all but the candle disabled.
     for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
     if (m_frozenArea) thawField();
 }

@@ -284,6 +284,7 @@ void CTLFirst::finish() {
 
 void CTLFirst::giveBack() {
     CTutorialBase::giveBack();
+    // Both open without a parent, so the overlay's close leaves them behind; the hand would swallow the next touch.
     for (CWindowBase* window : std::initializer_list<CWindowBase*>{m_cWinHand, m_cWinLookAround}) {
         if (window && !window->isClose()) window->close();
     }

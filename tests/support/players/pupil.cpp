@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/task/char_mgr.h"
 #include "screens/equipment/win_equip_set.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
@@ -150,8 +151,14 @@ void Pupil::takeShield() {
     const Vec3 chest = Driver::blockCell(MulId(250, 6, 3), 4, 6);
     const auto isAnnounced = [] { return findWindow<CMessageBox>() != nullptr; };
     m_game.runUntil(Driver::isInField);
-    m_game.walkTo(chest - Vec3(0, 0, 3));
-    m_game.runAlong({0, 0, 1}, 10 * Driver::SECOND, isAnnounced);
+    // From the north side of the road the way to the front of the chest may brush it, and that opens it too.
+    const Vec3 front = chest - Vec3(0, 0, 3);
+    m_game.walkToward(front, [&] {
+        const bool isThere =
+            currentPlayer() && glm::length(engine::flattened(front - Driver::hero().position())) < 0.3f;
+        return isAnnounced() || isThere;
+    });
+    if (!isAnnounced()) m_game.runAlong({0, 0, 1}, 10 * Driver::SECOND, isAnnounced);
     m_game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
 }
 
