@@ -16,7 +16,7 @@ constexpr int DEVICE_BUFFER_FRAMES = 1024;
 /// How much of the far side a sound loses when it lies fully to one side.
 constexpr float PAN_DEPTH = 0.5f;
 
-/// The sound library under SDL writes its errors straight to the console, some six lines when a machine has no sound
+/// The sound library under SDL writes its errors straight to the console, several lines when a machine has no sound
 /// card at all. SDL's own message says what went wrong, in the line that tells that the game plays without sound.
 void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
