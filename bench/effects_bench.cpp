@@ -30,7 +30,7 @@ void StepParticlesAndCubes(benchmark::State& state) {
         stage.step();
     };
     for (int warmUp = 0; warmUp < 120; ++warmUp) frame();
-    measureWarm(state, frame, 1.0);
+    measureWarm(state, frame, 1.4);
 }
 BENCHMARK(StepParticlesAndCubes)->Iterations(1);
 

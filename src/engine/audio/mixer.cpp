@@ -1,7 +1,9 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#ifdef ENGINE_QUIET_ALSA
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 
@@ -16,9 +18,11 @@ constexpr int DEVICE_BUFFER_FRAMES = 1024;
 /// How much of the far side a sound loses when it lies fully to one side.
 constexpr float PAN_DEPTH = 0.5f;
 
-/// The sound library under SDL writes its errors straight to the console, some six lines when a machine has no sound
+#ifdef ENGINE_QUIET_ALSA
+/// The sound library under SDL writes its errors straight to the console, several lines when a machine has no sound
 /// card at all. SDL's own message says what went wrong, in the line that tells that the game plays without sound.
 void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 void followSource(Voice& voice, const AudioSource& source) {
     voice.loop = source.loop;
@@ -66,7 +70,9 @@ Mixer::Mixer(bool wantsDevice) {
         std::ranges::fill(stereo, 0.0f);
         static_cast<Mixer*>(self)->mix(stereo, std::ssize(stereo) / 2);
     };
+#ifdef ENGINE_QUIET_ALSA
     snd_lib_error_set_handler(ignoreSoundLibraryError);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (m_device) {

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 
 namespace brisel {
 
+void CBillboardBase::request(const One& one) {
+    request(one, one.zoffset == 0.0f ? std::nullopt : mainView());
+}
+
 void CBillboardBase::request(const One& one, const std::optional<engine::CameraView>& view) {
     if (m_mesh)
         addBillboard(one.eOrigin, calcZoffset(view, one.pos, one.zoffset), one.color, one.uv, one.rotate, one.size);
+}
+
+Vec3 CBillboardBase::calcZoffset(const Vec3& pos, float zoffset) {
+    return calcZoffset(zoffset == 0.0f ? std::nullopt : mainView(), pos, zoffset);
 }
 
 Vec3 CBillboardBase::calcZoffset(const std::optional<engine::CameraView>& view, const Vec3& pos, float zoffset) {

@@ -2,8 +2,11 @@
 
 #include <optional>
 
-#include "engine/render/camera.h"
 #include "resources/sprites/sprite_base.h"
+
+namespace engine {
+struct CameraView;
+}  // namespace engine
 
 namespace brisel {
 
@@ -21,13 +24,11 @@ public:
     };
 
     /// Ignored until there is a mesh.
-    void request(const One& one) { request(one, one.zoffset == 0.0f ? std::nullopt : mainView()); }
+    void request(const One& one);
     /// The same for one of many billboards, which share one look at the main camera.
     void request(const One& one, const std::optional<engine::CameraView>& view);
     /// Moves a point along the main camera's line of sight, but never past the camera.
-    static Vec3 calcZoffset(const Vec3& pos, float zoffset) {
-        return calcZoffset(zoffset == 0.0f ? std::nullopt : mainView(), pos, zoffset);
-    }
+    static Vec3 calcZoffset(const Vec3& pos, float zoffset);
     /// The same along that of a view of it; nothing happens without one.
     static Vec3 calcZoffset(const std::optional<engine::CameraView>& view, const Vec3& pos, float zoffset);
     /// The main camera as it stands now; empty without one.
