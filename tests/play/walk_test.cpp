@@ -187,6 +187,21 @@ TEST_F(Play, WorldSeam) {
     EXPECT_EQ(hero().hp(), hpOnTheHill);
 }
 
+TEST_F(Play, FallAtTheFootOfALedgeEnds) {
+    // Hard by the foot of a ledge the ground seen from the hero's height is the ledge's top, and from above it the
+    // ground below: he comes down there and must then stand, not be put on the brink to fall again.
+    newGame();
+    const Vec3 foot{238.60f, 0.0f, 141.98f};
+    warpInWorld(foot);
+    sendMonstersAway();
+    step(2 * SECOND);
+    EXPECT_FALSE(hero().isDrop());
+    EXPECT_FALSE(hero().isNoOperation());
+    // The nearest spot where he may stand is a step away.
+    const Vec3 place = hero().position();
+    EXPECT_LE(distance(Vec2(place.x, place.z), Vec2(foot.x, foot.z)), 1.01f);
+}
+
 TEST_F(Play, Continue) {
     newGame();
     COwnData::Instance()->setMoney(77);

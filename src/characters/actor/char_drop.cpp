@@ -122,7 +122,11 @@ bool CChar::findSafePosition(Vec3& found, Vec3 base, int legs) {
 bool CChar::trySafePosition(Vec3& found, Vec3 candidate) {
     const CMap* map = CMap::Instance();
     if (!map || !map->getHeight(candidate, radius(), 0.0f)) return false;
-    if (!map->checkGrid(*this, candidate, radius()) || !checkCollision({}, candidate)) return false;
+    // The walk's standing test casts for the ground from higher up. By the foot of a ledge the two casts disagree,
+    // and a spot that only this one accepts drops the body back to where it came from, frame after frame.
+    float ground = 0.0f;
+    if (map->checkGround(ground, *this, candidate, radius()) != e_CheckGround::True || !checkCollision({}, candidate))
+        return false;
     found = candidate;
     return true;
 }
