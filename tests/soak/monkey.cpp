@@ -427,8 +427,11 @@ Monkey::Finding Monkey::checkScreen() {
     }
 }
 
-Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2& from) {
+Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2& from, bool viaMiddle) {
+    constexpr float AT_MIDDLE = 0.2f;
     const Vec3 start = Driver::hero().position();
+    const Vec3 middle = Grid::getGridCeterPosition(start);
+    int framesToMiddle = viaMiddle ? Driver::SECOND : 0;
     Verdict verdict = Verdict::Wrong;
     const auto isDecided = [&] {
         if (!currentPlayer() || isTakenOver() || standingMenu()) {
@@ -443,7 +446,12 @@ Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2
         }
         return verdict != Verdict::Wrong || m_fallFrames > LONGEST_FALL_FRAMES;
     };
-    m_game.runAlong(direction, frames, isDecided, from);
+    const auto way = [&] {
+        const Vec3 toMiddle = engine::flattened(middle - Driver::hero().position());
+        if (length(toMiddle) < AT_MIDDLE) framesToMiddle = 0;
+        return framesToMiddle-- > 0 ? toMiddle : direction;
+    };
+    m_game.steer(way, isDecided, frames, from);
     return verdict;
 }
 
@@ -469,10 +477,11 @@ Monkey::Finding Monkey::checkMoves() {
         if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
         if (verdict != Verdict::Wrong) return {verdict};
     }
-    // Against a wall, or in a corner.
+    // Against a wall, or in a corner. Where the ways out of his cell are one cell wide, between walls, statues or
+    // candlesticks, a drag along one of eight directions only takes him from one corner of the cell to another.
     for (const Vec2& place : PLACES) {
         for (const Vec3& direction : directions) {
-            const Verdict verdict = tryWalking(direction, WEDGED_FRAMES, place);
+            const Verdict verdict = tryWalking(direction, WEDGED_FRAMES, place, true);
             if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
             if (verdict != Verdict::Wrong) return {verdict};
         }

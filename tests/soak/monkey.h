@@ -36,7 +36,8 @@ private:
     Finding checkMoves();
     Finding checkMenu();
     /// Drags the stick from a place along a direction until the hero has gone two cells or something takes over.
-    Verdict tryWalking(const Vec3& direction, int frames, const Vec2& from);
+    /// `viaMiddle` first steers him for a while to the middle of his cell, as a person does who is caught on a corner.
+    Verdict tryWalking(const Vec3& direction, int frames, const Vec2& from, bool viaMiddle = false);
     void stepWatchingHisFall();
     void watchHisFall();
     static Finding wrong(const std::string& what);

@@ -130,6 +130,8 @@ public:
     /// Drags straight along a direction, whatever is in the way, until the condition holds or the frames are over.
     /// The finger comes down at `from`.
     bool runAlong(const Vec3& direction, int frames, const Condition& until = {}, const Vec2& from = STICK);
+    /// Holds the stick the way that `direction` says in each frame, and lifts it without a tap or a flick.
+    bool steer(const std::function<Vec3()>& direction, const Condition& until, int limit, const Vec2& from);
     /// Puts the hero somewhere in the current area at once.
     void teleport(const Vec3& place, int angle = 0);
     /// Enters a world block at a place.
@@ -185,9 +187,6 @@ public:
 
 private:
     static constexpr int TAP_FRAMES = 3;
-
-    /// Holds the stick the way that `direction` says in each frame, and lifts it without a tap or a flick.
-    bool steer(const std::function<Vec3()>& direction, const Condition& until, int limit, const Vec2& from);
 
     std::unique_ptr<engine::Engine> m_engine;
 };
