@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "characters/player/player.h"
 #include "core/save/own_data.h"
 #include "items/inventory/equip_item_box.h"
@@ -46,6 +48,15 @@ void expectEveryShortcutEnabled() {
         EXPECT_FALSE(findWindow<CWinShortCut>()->find(slot)->disable());
     }
     EXPECT_FALSE(findWindow<CWinShortCut>()->hide());
+}
+
+/// Leaves those lessons to be learnt again, and the candle in the hero's hands.
+COwnData& forgetLessonsAndGiveTheCandle(std::initializer_list<int> lessonsDone) {
+    COwnData& own = *COwnData::Instance();
+    for (const int flag : lessonsDone) own.setFlag(flag | t_Flag::Not);
+    own.setFlag(FLAG_OWNS_CANDLE);
+    own.calcTreasureLevel(true);
+    return own;
 }
 
 void expectMenuOpensAndCloses(Driver& game) {
@@ -223,10 +234,7 @@ TEST_F(Play, TheFirstLessonCutShortGivesBackWhatItHeld) {
         SCOPED_TRACE(moment);
         restart();
         newGame();
-        COwnData& own = *COwnData::Instance();
-        for (const int flag : {CTLFirst::FLAG_DONE, CTLUseItem::FLAG_DONE}) own.setFlag(flag | t_Flag::Not);
-        own.setFlag(FLAG_OWNS_CANDLE);
-        own.calcTreasureLevel(true);
+        COwnData& own = forgetLessonsAndGiveTheCandle({CTLFirst::FLAG_DONE, CTLUseItem::FLAG_DONE});
         warpInWorld(blockCell(LESSON_MEADOW, 2, 8));
         reachIt();
 
@@ -270,11 +278,8 @@ TEST_F(Play, TheToolLessonCutShortLeavesTheMenuToBeClosed) {
         SCOPED_TRACE(end);
         restart();
         newGame();
-        COwnData& own = *COwnData::Instance();
-        for (const int flag : {CTLEquipment::FLAG_DONE, CTLUseItem::FLAG_DONE}) own.setFlag(flag | t_Flag::Not);
+        COwnData& own = forgetLessonsAndGiveTheCandle({CTLEquipment::FLAG_DONE, CTLUseItem::FLAG_DONE});
         own.itembox().create(LESSON_SHIELD, 0);
-        own.setFlag(FLAG_OWNS_CANDLE);
-        own.calcTreasureLevel(true);
         CTutorialMgr::Instance()->beginNumber(2);
         pupil.read(CTLUseItem::Introduce + 1);
         pupil.tapFocus(CTLUseItem::ChooseTab, "");
