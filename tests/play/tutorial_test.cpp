@@ -465,28 +465,39 @@ TEST_F(Play, AWarpOrADeathInATutorialLeavesAPlayableGame) {
     expectMenuOpensAndCloses(*this);
 }
 
-TEST_F(Play, TheEquipmentLessonGoesOnWithoutAShieldToPutOn) {
-    for (const bool isWorn : {false, true}) {
-        SCOPED_TRACE(isWorn ? "the only shield is worn" : "there is no shield");
+TEST_F(Play, TheEquipmentLessonPutsOnAShieldOnlyIntoAnEmptySlot) {
+    // The list of shields starts with the row that takes off the one worn, where the lesson would point.
+    struct Case {
+        const char* name;
+        bool isWorn, isInBag;
+    };
+    constexpr Case CASES[] = {
+        {"there is no shield", false, false},
+        {"the only shield is worn", true, false},
+        {"a shield is worn and another is in the bag", true, true},
+    };
+    for (const Case& shields : CASES) {
+        SCOPED_TRACE(shields.name);
         Pupil pupil(*this);
         restart();
         newGame();
         COwnData& own = *COwnData::Instance();
         own.setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
-        if (isWorn) {
+        uint64_t worn = 0;
+        if (shields.isWorn) {
             CEquipItemBox& set = *own.getEquipItemBox(0);
-            set.ArrayEquipItemUID()[static_cast<size_t>(e_EquipPart::Shield)] =
-                own.itembox().create(LESSON_SHIELD, 0)->uid();
+            worn = own.itembox().create(LESSON_SHIELD, 0)->uid();
+            set.ArrayEquipItemUID()[static_cast<size_t>(e_EquipPart::Shield)] = worn;
             set.update();
         }
+        if (shields.isInBag) own.itembox().create(LESSON_SHIELD, 1);
         CTutorialMgr::Instance()->beginNumber(1);
+        pupil.checkEveryStep(shields.isInBag ? "worn_and_bag" : shields.isWorn ? "worn" : "none");
         pupil.read(CTLEquipment::Introduce + 1);
         pupil.tapFocus(CTLEquipment::ChooseTab, "");
         pupil.tapFocus(CTLEquipment::ExplainSets, "");
         pupil.read(CTLEquipment::ExplainSets + 1);
-        pupil.tapFocus(CTLEquipment::ChooseSlot, "");
-        pupil.tapFocus(CTLEquipment::ChooseItem, "");
-        pupil.read(CTLEquipment::ExplainShortcuts + 1, isWorn ? "" : "no_shield");
+        pupil.read(CTLEquipment::ExplainShortcuts + 1);
         EXPECT_FALSE(findWindow<CWinChangeEquip>());
         EXPECT_FALSE(findWindow<CWinStatus>());
         pupil.reach(CTLEquipment::AwaitDrop);
@@ -497,9 +508,38 @@ TEST_F(Play, TheEquipmentLessonGoesOnWithoutAShieldToPutOn) {
         pupil.read(CTLEquipment::AwaitField + 1);
         pupil.reach(-1);
         EXPECT_TRUE(own.checkFlag(CTLEquipment::FLAG_DONE));
-        EXPECT_EQ(own.getEquipItemBox(0)->get(e_EquipPart::Shield) != nullptr, isWorn) << "nor is a shield taken off";
+        const auto shield = own.getEquipItemBox(0)->get(e_EquipPart::Shield);
+        EXPECT_EQ(shield ? shield->uid() : 0, worn) << "the shield worn stays on";
         expectMenuOpensAndCloses(*this);
     }
+}
+
+TEST_F(Play, EveryStepOfTheLessonsShowsItsTargetInPlainSight) {
+    screenshotPrefix = "sight_";
+    Pupil pupil(*this);
+    Adventurer adventurer(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.checkEveryStep("first");
+    pupil.learnToMove();
+    pupil.learnToFight();
+    pupil.checkEveryStep("");
+    pupil.watchScene();
+
+    pupil.takeShield();
+    pupil.checkEveryStep("equipment");
+    pupil.learnEquipment();
+    EXPECT_TRUE(hero().haveShield());
+    pupil.checkEveryStep("");
+
+    adventurer.enterBlock(LESSON_WOOD, 6, 14);
+    adventurer.goTo(blockCell(LESSON_WOOD, 2, 7));
+    adventurer.openChest(blockCell(LESSON_WOOD, 2, 6));
+    pupil.checkEveryStep("tools");
+    pupil.learnTools();
+    EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "core/save/own_data.h"
 #include "items/inventory/equip_item_box.h"
+#include "items/inventory/item_box.h"
+#include "items/inventory/item_data_one.h"
 #include "screens/equipment/win_change_equip.h"
 #include "screens/equipment/win_equip_set.h"
 #include "screens/equipment/win_status.h"
@@ -41,7 +43,6 @@ CWinCtrlBase* enableOnlyFirstSet() {
 }  // namespace
 
 void CTLEquipment::runStep() {
-    if (m_step == ChooseItem && hasNothingToWear()) return skipToShortcuts();
     switch (m_step) {
     case Introduce: return remark(EquipmentText::INTRODUCTION);
     case OpenMenu: return pointAtMenuButton(EquipmentText::OPEN_MENU);
@@ -76,8 +77,9 @@ void CTLEquipment::chooseSet() {
     if (!icon) return;
     icon->window()->setNohit(false);
     m_cWinPassedThrough.reset();
-    // A set that wields a greatsword has no shield slot to point at, so the lesson goes on with the shortcuts.
-    if (const CEquipItemBox* set = m_own->getEquipItemBox(0); set && !set->canHoldShield()) {
+    // The list of shields starts with the row that takes a worn shield off, which the lesson would point at; and a
+    // set that wields a greatsword has no shield slot. Then the lesson goes on with the shortcuts.
+    if (!canPutOnAShield()) {
         m_step = ExplainShortcuts;
         return;
     }
@@ -114,17 +116,12 @@ void CTLEquipment::awaitChange() {
     remark(EquipmentText::CHANGED);
 }
 
-bool CTLEquipment::hasNothingToWear() {
-    const auto* change = findWindow<CWinChangeEquip>();
-    return change && std::ranges::none_of(change->rows(), [](const auto& row) { return row != nullptr; });
-}
-
-// With no shield to put on (at most the row that takes the worn one off), the lesson goes on with the shortcuts.
-void CTLEquipment::skipToShortcuts() {
-    if (auto* change = findWindow<CWinChangeEquip>()) change->close();
-    if (auto* status = findWindow<CWinStatus>()) status->close();
-    window()->setFocusTarget(nullptr);
-    m_step = ExplainShortcuts;
+bool CTLEquipment::canPutOnAShield() const {
+    const CEquipItemBox* set = m_own->getEquipItemBox(0);
+    if (!set || !set->canHoldShield() || set->get(e_EquipPart::Shield)) return false;
+    return std::ranges::any_of(m_own->itembox().dcItemData(), [](const auto& item) {
+        return item->equipPart() == e_EquipPart::Shield && !item->isEquip();
+    });
 }
 
 void CTLEquipment::awaitDrop() {

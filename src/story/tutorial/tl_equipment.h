@@ -41,8 +41,8 @@ private:
     void chooseSlot();
     void chooseItem();
     void awaitChange();
-    static bool hasNothingToWear();
-    void skipToShortcuts();
+    /// Into the empty shield slot of the first set, from the bag.
+    bool canPutOnAShield() const;
     void awaitDrop();
     void closeMenu();
     void awaitField();

@@ -306,6 +306,14 @@ bool CTLFirst::isCameraMoving() const {
     return m_player->camera() && m_player->camera()->isLerp();
 }
 
+std::vector<const CChar*> CTLFirst::charactersShown() const {
+    std::vector<const CChar*> shown = CTutorialBase::charactersShown();
+    for (const Ref<CChar>& enemy : m_aEnemy) {
+        if (enemy && !enemy->isDead()) shown.push_back(enemy.get());
+    }
+    return shown;
+}
+
 void CTLFirst::enemyActive(bool active) {
     for (CChar* enemy : m_aEnemy) {
         if (enemy) enemy->setNoOperation(active ? 0.0f : 1.0f);

@@ -54,6 +54,7 @@ public:
 
     /// False holds the enemies still for another second.
     void enemyActive(bool active);
+    std::vector<const CChar*> charactersShown() const override;
 
 private:
     void runStep() override;

@@ -10,6 +10,7 @@
 #include "core/maths/angle.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system_base.h"
+#include "screens/menu/win_menu.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "ui/messages/message.h"
@@ -39,6 +40,11 @@ CWindowBase* disableWhole(uint32_t id, bool disable) {
 }
 
 }  // namespace
+
+std::vector<const CChar*> CTutorialBase::charactersShown() const {
+    if (!m_player || findWindow<CWinMenu>()) return {};
+    return {m_player.get()};
+}
 
 bool CTutorialBase::initialize() {
     m_own = COwnData::Instance();

@@ -8,6 +8,7 @@
 
 namespace brisel {
 
+class CChar;
 class CCharMgr;
 class CFollowCamera;
 class COwnData;
@@ -29,6 +30,8 @@ public:
     virtual void release();
     /// The message's next button was pressed.
     virtual void onNext() {}
+    /// Whom the message must leave in sight: the player, unless the pause menu lies over the field.
+    virtual std::vector<const CChar*> charactersShown() const;
 
     void opendTutorialWindow();
     CWinTutorial* window() const { return m_cWinTutorial; }

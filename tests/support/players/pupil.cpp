@@ -6,6 +6,9 @@
 #include "screens/equipment/win_equip_set.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
+#include "screens/menu/win_menu.h"
+#include "engine/platform/screen.h"
+#include "ui/window_mgr.h"
 #include "screens/menu/win_inventory.h"
 #include "screens/system/win_name_edit.h"
 #include "story/balloon/win_words_balloon.h"
@@ -52,7 +55,103 @@ void expectFrameHoldsTheHearts() {
     }
 }
 
+Rect heroOnScreen() {
+    constexpr float HEIGHT = 1.7f;
+    const CChar& hero = Driver::hero();
+    const Vec2 screen(engine::screen::width(), engine::screen::height());
+    const auto centred = [&](const Vec3& point) {
+        const Vec2 pixel = Driver::onScreen(point);
+        return Vec2(pixel.x - screen.x / 2.0f, screen.y / 2.0f - pixel.y);
+    };
+    const Vec2 feet = centred(hero.position());
+    const Vec2 head = centred(hero.position() + Vec3(0.0f, HEIGHT, 0.0f));
+    const float height = feet.y - head.y;
+    return {feet.x - height * 0.3f, head.y, height * 0.6f, height};
+}
+
+std::vector<std::pair<const char*, Rect>> messageOnScreen() {
+    std::vector<std::pair<const char*, Rect>> parts;
+    const CWinTutorialMessage* message = findWindow<CWinTutorial>()->message();
+    if (!message || message->hide()) return parts;
+    parts.emplace_back("message", screenRect(*message->find(CWinTutorialMessage::FRAME_Desc)));
+    parts.emplace_back("guide", screenRect(*message->find(CWinTutorialMessage::TEXTURE_Avatar)));
+    if (const CWinCtrlBase* next = message->find(CWinTutorialMessage::BUTTON_Next); !next->hide()) {
+        parts.emplace_back("next button", screenRect(*next));
+    }
+    return parts;
+}
+
+/// Whether a window that lies above the target's draws a control over `rect`.
+const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
+        if (window == &below) return nullptr;
+        if (window->hide() || dynamic_cast<const CWinTutorial*>(window) ||
+            dynamic_cast<const CWinTutorialMessage*>(window)) {
+            continue;
+        }
+        const CWinContents& contents = *window->getContents();
+        for (int i = 0; i < contents.count(); ++i) {
+            const CWinCtrlBase* ctrl = contents.Item(i);
+            if (!ctrl->hide() && overlap(screenRect(*ctrl), rect)) return ctrl;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
+    constexpr float EDGE = 0.5f;
+    SCOPED_TRACE(testing::Message() << "step " << step << ", called from line " << caller.line());
+    const CWinTutorial& lesson = *findWindow<CWinTutorial>();
+    const auto parts = messageOnScreen();
+    const CWinCtrlBase& frameCtrl = *lesson.find(CWinTutorial::FRAME_Focus);
+    const CWinCtrlBase& arrowCtrl = *lesson.find(CWinTutorial::TEXTURE_Focus);
+    std::vector<std::pair<const char*, Rect>> needed;
+    if (!frameCtrl.hide()) {
+        // A frame about most of the screen shows where to touch, and the message lies inside it.
+        const Vec2 screen(engine::screen::width(), engine::screen::height());
+        const Rect frame = screenRect(frameCtrl);
+        if (lesson.FocusTarget() || frame.width * frame.height < screen.x * screen.y / 4.0f) {
+            needed.emplace_back("frame", frame);
+        }
+        if (const CWinCtrlBase* target = lesson.FocusTarget()) {
+            const Rect wanted = screenRect(*target);
+            if (!lesson.FocusDrag()) {
+                const Rect grown{frame.x - EDGE, frame.y - EDGE, frame.width + 2 * EDGE, frame.height + 2 * EDGE};
+                EXPECT_TRUE(encloses(grown, wanted)) << "the frame misses its target";
+            }
+            needed.emplace_back("target", wanted);
+            if (const CWinCtrlBase* over = coveringCtrl(*target->window(), wanted)) {
+                ADD_FAILURE() << "control " << over->id() << " of window " << MulId(over->window()->id())
+                              << " covers the target";
+            }
+            // A gliding frame passes over whatever lies between the drag source and the target.
+            if (const CWinCtrlBase* over = coveringCtrl(*target->window(), lesson.FocusDrag() ? wanted : frame)) {
+                ADD_FAILURE() << "control " << over->id() << " of window " << MulId(over->window()->id())
+                              << " covers the frame";
+            }
+        }
+        if (const CWinCtrlBase* source = lesson.FocusDrag()) needed.emplace_back("drag source", screenRect(*source));
+    }
+    if (!arrowCtrl.hide()) {
+        const Rect arrow = screenRect(arrowCtrl);
+        for (const auto& [name, rect] : needed) {
+            if (std::string_view(name) == "frame") continue;
+            EXPECT_FALSE(overlap(arrow, rect)) << "the arrow covers the " << name;
+        }
+        for (const auto& [name, rect] : parts) {
+            EXPECT_FALSE(overlap(arrow, rect)) << "the arrow and the " << name << " overlap";
+        }
+        needed.emplace_back("arrow", arrow);
+    }
+    if (!findWindow<CWinMenu>() && currentPlayer()) needed.emplace_back("hero", heroOnScreen());
+    for (const auto& [part, covering] : parts) {
+        for (const auto& [name, rect] : needed) {
+            EXPECT_FALSE(overlap(covering, rect)) << "the " << part << " covers the " << name;
+        }
+    }
+}
 
 int Pupil::step() {
     return CTutorialMgr::Instance()->isActive() ? CTutorialMgr::Instance()->tutorial()->step() : -1;
@@ -62,6 +161,33 @@ void Pupil::reach(int wanted, const std::string& picture, Driver::Caller caller)
     m_game.runUntil([&] { return step() == wanted; }, 20 * Driver::SECOND, caller);
     m_game.step(Driver::SECOND / 2);
     if (!picture.empty()) m_game.screenshot("tutorial_" + picture);
+    if (!m_lesson.empty() && wanted >= 0) {
+        const std::string name = m_lesson + "_" + std::to_string(wanted);
+        m_game.screenshot(name);
+        expectStepInSight(name, caller);
+        const CWinTutorial& lesson = *findWindow<CWinTutorial>();
+        if (lesson.FocusDrag() && lesson.FocusTarget()) followTheGlide(name, caller);
+    }
+}
+
+void Pupil::followTheGlide(const std::string& step, Driver::Caller caller) {
+    constexpr int LONGEST_GLIDE = 4 * Driver::SECOND;
+    SCOPED_TRACE(testing::Message() << "the glide of step " << step << ", called from line " << caller.line());
+    const CWinTutorial& lesson = *findWindow<CWinTutorial>();
+    const Rect wanted = screenRect(*lesson.FocusTarget());
+    bool isSettled = false;
+    for (int frame = 0; frame < LONGEST_GLIDE && !isSettled; ++frame) {
+        m_game.step();
+        const Rect glide = screenRect(*lesson.find(CWinTutorial::FRAME_Focus));
+        for (const auto& [part, covering] : messageOnScreen()) {
+            if (overlap(covering, glide)) {
+                ADD_FAILURE() << "the " << part << " covers the gliding frame";
+                return;
+            }
+        }
+        isSettled = encloses(glide, wanted);
+    }
+    EXPECT_TRUE(isSettled) << "the frame never reaches its target";
 }
 
 void Pupil::read(int waiting, const std::string& picture, Driver::Caller caller) {

@@ -13,6 +13,12 @@ public:
 
     static int step();
 
+    /// From now on every step reached is looked at: its frame holds its target, and neither the message, its guide,
+    /// the arrow nor another window covers what the step needs. Each step leaves a picture named after `lesson`.
+    void checkEveryStep(const std::string& lesson) { m_lesson = lesson; }
+    /// What `checkEveryStep` looks at, for the step on the screen now.
+    static void expectStepInSight(const std::string& step, Driver::Caller caller = Driver::Caller::current());
+
     /// Waits for a step, lets the windows settle, and keeps a picture.
     void reach(int wanted, const std::string& picture = "", Driver::Caller caller = Driver::Caller::current());
     void read(int waiting, const std::string& picture = "", Driver::Caller caller = Driver::Caller::current());
@@ -38,8 +44,11 @@ public:
 
 private:
     static CWinCtrlBase* findFirstSet();
+    /// Watches the frame glide from its drag source until it holds the target.
+    void followTheGlide(const std::string& step, Driver::Caller caller);
 
     Driver& m_game;
+    std::string m_lesson;
 };
 
 }  // namespace brisel::test

@@ -1,5 +1,10 @@
 #include "story/tutorial/windows/win_tutorial.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "characters/actor/char.h"
+#include "engine/render/camera.h"
 #include "story/tutorial/tutorial_base.h"
 
 namespace brisel {
@@ -24,6 +29,21 @@ constexpr FocusArrow FOCUS_ARROWS[] = {
 constexpr float ARROW_GAP = 12.0f;
 constexpr float ARROW_BOB = 10.0f;
 constexpr float GLIDE_PIXELS_PER_SECOND = 500.0f;
+/// Points of a glide that the message keeps clear of.
+constexpr int GLIDE_SAMPLES = 12;
+/// A figure's height above its feet, in metres, and its width as a share of it.
+constexpr float FIGURE_HEIGHT = 1.7f;
+constexpr float FIGURE_WIDTH = 0.8f;
+
+Rect rectAt(Vec2 corner, Vec2 size) {
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect bounding(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
 
 }  // namespace
 
@@ -38,6 +58,7 @@ void CWinTutorial::onCreate() {
 
 void CWinTutorial::onUpdate() {
     updateFocus();
+    if (m_cWinMessage) m_cWinMessage->setKeepClear(keepClear());
     if (!m_ctrlExplain->hide()) m_ctrlExplain->setPosition(m_posExplain - Vec2(m_ctrlExplain->width() / 2.0f, 0.0f));
     if (!m_ctrlStick->hide()) updateHint();
 }
@@ -126,6 +147,43 @@ void CWinTutorial::updateFocus() {
     if (!m_ctrlCursor->hide()) placeCursor(corner, frameSize);
 }
 
+std::vector<Rect> CWinTutorial::keepClear() const {
+    std::vector<Rect> rects;
+    if (!m_ctrlFocus->hide()) {
+        const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
+        const Rect end = rectAt(getPos(target ? target->screenPosition() : m_tFocus.m_position),
+                                target ? target->size() : m_tFocus.m_size);
+        rects.push_back(end);
+        if (const CWinCtrlBase* source = m_tFocus.m_ctrlFocusDrag) {
+            const Vec2 start = getPos(source->screenPosition());
+            for (int i = 0; i < GLIDE_SAMPLES; ++i) {
+                const float t = static_cast<float>(i) / GLIDE_SAMPLES;
+                const Vec2 corner = engine::lerp(start, Vec2(end.x, end.y), t);
+                const Vec2 size = engine::lerp(source->size(), Vec2(end.width, end.height), t);
+                rects.push_back(rectAt(corner, size));
+            }
+        }
+    }
+    if (!m_ctrlCursor->hide() && m_arrowReach) rects.push_back(*m_arrowReach);
+    keepCharactersClear(rects);
+    return rects;
+}
+
+void CWinTutorial::keepCharactersClear(std::vector<Rect>& rects) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!m_cTutorial || !camera) return;
+    for (const CChar* chr : m_cTutorial->charactersShown()) {
+        const Vec3 feet = chr->position();
+        const Vec3 head = feet + Vec3(0.0f, FIGURE_HEIGHT, 0.0f);
+        if (camera->worldToScreen(feet).z <= 0.0f) continue;
+        const Vec2 low = getPositionFromWorld(*camera, feet);
+        const Vec2 high = getPositionFromWorld(*camera, head);
+        const float height = std::abs(low.y - high.y);
+        const float width = height * FIGURE_WIDTH;
+        rects.push_back({low.x - width / 2.0f, std::min(low.y, high.y), width, height});
+    }
+}
+
 void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
     const Vec2 arrowSize = m_ctrlCursor->size();
     const auto place = [&](const FocusArrow& arrow, float bob) {
@@ -138,6 +196,8 @@ void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
 
     m_ctrlCursor->setPartId(FOCUS_ARROWS[index].part);
     m_ctrlCursor->setPosition(place(FOCUS_ARROWS[index], (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB));
+    m_arrowReach = bounding(rectAt(place(FOCUS_ARROWS[index], 0.0f), arrowSize),
+                            rectAt(place(FOCUS_ARROWS[index], 2.0f * ARROW_BOB), arrowSize));
 }
 
 void CWinTutorial::setStick(bool show) {

@@ -80,8 +80,13 @@ public:
     /// Takes its message along, whose veil would go on taking every touch.
     bool onClose(int iCloseInfo) override;
 
+    /// What the message must not cover: the frame on its whole way, the arrow as it bobs, and the characters that
+    /// the tutorial shows, in the overlay's layout.
+    std::vector<Rect> keepClear() const;
+
 private:
     void updateFocus();
+    void keepCharactersClear(std::vector<Rect>& rects) const;
     void placeCursor(Vec2 corner, Vec2 frameSize);
     void startHint(std::span<const t_HintFrame> frames, bool show);
     void showHintFrame(size_t index);
@@ -98,6 +103,8 @@ private:
     std::span<const t_HintFrame> m_aHintFrame;
     size_t m_indexHint = 0;
     float m_hintTime = 0.0f;
+    /// Where the arrow lies at the two ends of its bob.
+    std::optional<Rect> m_arrowReach;
 };
 
 }  // namespace brisel

@@ -1,10 +1,25 @@
 #include "story/tutorial/windows/win_tutorial_message.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "core/config/brisel_config.h"
 #include "engine/platform/screen.h"
 #include "story/tutorial/tutorial_base.h"
 
 namespace brisel {
+namespace {
+
+constexpr float BUTTON_OVERHANG = 32.0f;
+/// Between the frame and what it keeps clear of.
+constexpr float CLEARANCE = 12.0f;
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+}  // namespace
 
 CWinTutorialMessage* CWinTutorialMessage::create(std::string_view text, CTutorialBase* tutorial, bool next,
                                                  CWindowBase* parent) {
@@ -46,11 +61,57 @@ std::optional<float> CWinTutorialMessage::placedTop(float frameHeight) const {
     return std::nullopt;
 }
 
+std::vector<Rect> CWinTutorialMessage::coveredAt(Vec2 corner, Vec2 frameSize) const {
+    // The guide and the button hang from the frame's right edge, as onUpdate puts them.
+    const float right = corner.x + frameSize.x;
+    const Vec2 guide = m_ctrlAvatar->size();
+    std::vector<Rect> rects{{corner.x, corner.y, frameSize.x, frameSize.y},
+                            {right + avatarW - guide.x, corner.y, guide.x, guide.y}};
+    if (!m_ctrlNext->hide()) {
+        const Vec2 button = m_ctrlNext->size();
+        rects.push_back({right - button.x, corner.y + frameSize.y + BUTTON_OVERHANG - button.y, button.x, button.y});
+    }
+    return rects;
+}
+
+std::vector<Rect> CWinTutorialMessage::covered() const {
+    return coveredAt(m_ctrlFrame->position(), m_ctrlFrame->size());
+}
+
+// The nearest top, above or below what is to stay in sight, at which nothing of the message covers it.
+float CWinTutorialMessage::clearTop(float x, float top, Vec2 frameSize) const {
+    const auto isClear = [&](float candidate) {
+        for (const Rect& part : coveredAt({x, candidate}, frameSize)) {
+            for (const Rect& kept : m_aKeepClear) {
+                if (overlap(part, kept)) return false;
+            }
+        }
+        return true;
+    };
+    if (m_aKeepClear.empty() || isClear(top)) return top;
+
+    float height = 0.0f;
+    for (const Rect& part : coveredAt({x, 0.0f}, frameSize)) height = std::max(height, part.yMax());
+    const float highest = BriselConfigBase::safeArea().y;
+    const float lowest = static_cast<float>(engine::screen::height()) - height;
+    std::vector<float> candidates{highest, lowest};
+    for (const Rect& kept : m_aKeepClear) {
+        candidates.push_back(kept.y - height - CLEARANCE);
+        candidates.push_back(kept.yMax() + CLEARANCE);
+    }
+    std::optional<float> best;
+    for (const float candidate : candidates) {
+        if (candidate < highest || candidate > lowest || !isClear(candidate)) continue;
+        if (!best || std::abs(candidate - top) < std::abs(*best - top)) best = candidate;
+    }
+    return best.value_or(top);
+}
+
 void CWinTutorialMessage::onUpdate() {
-    constexpr float BUTTON_OVERHANG = 32.0f;
     const Vec2 frameSize = m_ctrlDesc->size() + 2.0f * framesize;
     Vec2 corner = m_ctrlFrame->position();
     if (const auto top = placedTop(frameSize.y)) corner.y = *top + m_offset.y;
+    corner.y = clearTop(corner.x, corner.y, frameSize);
 
     m_ctrlFrame->setPosition(corner);
     m_ctrlFrame->setSize(frameSize);

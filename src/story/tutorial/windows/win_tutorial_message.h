@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/maths/shapes.h"
 #include "layouts/win_tutorial_message_base.h"
 #include "story/tutorial/windows/tutorial_pulse.h"
 
@@ -29,6 +32,11 @@ public:
     void setFramePosition(Vec2 position) { m_ctrlFrame->setPosition(position); }
     Vec2 Offset() const { return m_offset; }
     void setOffset(Vec2 offset) { m_offset = offset; }
+    /// What the frame, the guide and the button must leave in sight, in the window's layout; the frame moves up or
+    /// down as little as it can to clear them.
+    void setKeepClear(std::vector<Rect> rects) { m_aKeepClear = std::move(rects); }
+    /// The frame, the guide and the button where they are now.
+    std::vector<Rect> covered() const;
 
     void onCreate() override;
     void onUpdate() override;
@@ -38,6 +46,8 @@ public:
 private:
     /// None where the frame stays as it is.
     std::optional<float> placedTop(float frameHeight) const;
+    std::vector<Rect> coveredAt(Vec2 corner, Vec2 frameSize) const;
+    float clearTop(float x, float top, Vec2 frameSize) const;
 
     Ref<CWinCtrlBase> m_ctrlDesc;
     Ref<CWinCtrlBase> m_ctrlFrame;
@@ -49,6 +59,7 @@ private:
     Vec2 m_offset;
     Ref<CWinCtrlBase> m_ctrlFocus;
     e_TutorialMessagePos m_eTMP = e_TutorialMessagePos::None;
+    std::vector<Rect> m_aKeepClear;
 };
 
 }  // namespace brisel
