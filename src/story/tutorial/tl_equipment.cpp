@@ -129,6 +129,8 @@ void CTLEquipment::awaitDrop() {
 }
 
 void CTLEquipment::closeMenu() {
+    // A tap on the set that was to be dragged opens its gear, which would lie over the menu's way back.
+    if (auto* status = findWindow<CWinStatus>()) status->close();
     CWinCtrlBase* back = setDisable(CWinMenu::windowId, true, CWinMenu::BUTTON_Back);
     if (!back) return;
     window()->focusCtrl(back, EquipmentText::CLOSE_MENU, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Center);

@@ -56,7 +56,7 @@ void expectFrameHoldsTheHearts() {
 }
 
 Rect heroOnScreen() {
-    constexpr float HEIGHT = 1.7f;
+    constexpr float HEIGHT = 2.0f;
     const CChar& hero = Driver::hero();
     const Vec2 screen(engine::screen::width(), engine::screen::height());
     const auto centred = [&](const Vec3& point) {

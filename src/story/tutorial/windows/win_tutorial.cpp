@@ -32,7 +32,7 @@ constexpr float GLIDE_PIXELS_PER_SECOND = 500.0f;
 /// Points of a glide that the message keeps clear of.
 constexpr int GLIDE_SAMPLES = 12;
 /// A figure's height above its feet, in metres, and its width as a share of it.
-constexpr float FIGURE_HEIGHT = 1.7f;
+constexpr float FIGURE_HEIGHT = 2.0f;
 constexpr float FIGURE_WIDTH = 0.8f;
 
 Rect rectAt(Vec2 corner, Vec2 size) {
@@ -52,6 +52,7 @@ void CWinTutorial::onCreate() {
     m_ctrlCursor = find(TEXTURE_Focus);
     m_ctrlStick = find(TEXTURE_Stick);
     m_ctrlExplain = find(RICHTEXT_Explain);
+    m_ctrlExplainPlate = find(FRAME_ExplainPlate);
     setStick(false);
     m_ctrlExplain->setHide(true);
 }
@@ -59,7 +60,7 @@ void CWinTutorial::onCreate() {
 void CWinTutorial::onUpdate() {
     updateFocus();
     if (m_cWinMessage) m_cWinMessage->setKeepClear(keepClear());
-    if (!m_ctrlExplain->hide()) m_ctrlExplain->setPosition(m_posExplain - Vec2(m_ctrlExplain->width() / 2.0f, 0.0f));
+    if (!m_ctrlExplain->hide()) placeExplain();
     if (!m_ctrlStick->hide()) updateHint();
 }
 
@@ -108,8 +109,17 @@ void CWinTutorial::setFocusPosition(Vec2 position) {
     m_tFocus.m_ctrlFocusTarget.reset();
 }
 
+void CWinTutorial::placeExplain() {
+    constexpr Vec2 PLATE_MARGIN{32.0f, 12.0f};
+    const Vec2 corner = m_posExplain - Vec2(m_ctrlExplain->width() / 2.0f, 0.0f);
+    m_ctrlExplain->setPosition(corner);
+    m_ctrlExplainPlate->setPosition(corner - PLATE_MARGIN);
+    m_ctrlExplainPlate->setSize(m_ctrlExplain->size() + 2.0f * PLATE_MARGIN);
+}
+
 void CWinTutorial::setExplain(uint32_t message, float x, float y) {
     m_ctrlExplain->setHide(message == 0);
+    m_ctrlExplainPlate->setHide(message == 0);
     if (message == 0) return;
     m_ctrlExplain->setCaption(CTutorialBase::caption(message).value_or(""));
     m_posExplain = {x, y};

@@ -86,6 +86,8 @@ public:
 
 private:
     void updateFocus();
+    /// The explanation and the plate that it reads on.
+    void placeExplain();
     void keepCharactersClear(std::vector<Rect>& rects) const;
     void placeCursor(Vec2 corner, Vec2 frameSize);
     void startHint(std::span<const t_HintFrame> frames, bool show);
@@ -98,6 +100,7 @@ private:
     Ref<CWinCtrlBase> m_ctrlCursor;
     Ref<CWinCtrlBase> m_ctrlStick;
     Ref<CWinCtrlBase> m_ctrlExplain;
+    Ref<CWinCtrlBase> m_ctrlExplainPlate;
     Vec2 m_posExplain;
     t_TutorialFocus m_tFocus;
     std::span<const t_HintFrame> m_aHintFrame;
