@@ -146,6 +146,9 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
         needed.emplace_back("arrow", arrow);
     }
     if (!findWindow<CWinMenu>() && currentPlayer()) needed.emplace_back("hero", heroOnScreen());
+    if (const CWinCtrlBase& title = *lesson.find(CWinTutorial::RICHTEXT_Explain); !title.hide()) {
+        needed.emplace_back("title", screenRect(title));
+    }
     for (const auto& [part, covering] : parts) {
         for (const auto& [name, rect] : needed) {
             EXPECT_FALSE(overlap(covering, rect)) << "the " << part << " covers the " << name;

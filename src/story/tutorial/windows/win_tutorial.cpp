@@ -159,7 +159,9 @@ void CWinTutorial::updateFocus() {
 
 std::vector<Rect> CWinTutorial::keepClear() const {
     std::vector<Rect> rects;
-    if (!m_ctrlFocus->hide()) {
+    // A frame about most of the screen shows where to touch, and the message lies inside it.
+    const bool isWide = m_tFocus.m_size.x * m_tFocus.m_size.y > width() * height() / 4.0f;
+    if (!m_ctrlFocus->hide() && (m_tFocus.m_ctrlFocusTarget || !isWide)) {
         const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
         const Rect end = rectAt(getPos(target ? target->screenPosition() : m_tFocus.m_position),
                                 target ? target->size() : m_tFocus.m_size);
@@ -175,6 +177,7 @@ std::vector<Rect> CWinTutorial::keepClear() const {
         }
     }
     if (!m_ctrlCursor->hide() && m_arrowReach) rects.push_back(*m_arrowReach);
+    if (!m_ctrlExplain->hide()) rects.push_back(rectAt(m_ctrlExplainPlate->position(), m_ctrlExplainPlate->size()));
     keepCharactersClear(rects);
     return rects;
 }

@@ -80,8 +80,8 @@ public:
     /// Takes its message along, whose veil would go on taking every touch.
     bool onClose(int iCloseInfo) override;
 
-    /// What the message must not cover: the frame on its whole way, the arrow as it bobs, and the characters that
-    /// the tutorial shows, in the overlay's layout.
+    /// What the message must not cover: the frame on its whole way, the arrow as it bobs, the explanation, and the
+    /// characters that the tutorial shows, in the overlay's layout.
     std::vector<Rect> keepClear() const;
 
 private:

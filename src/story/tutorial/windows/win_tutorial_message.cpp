@@ -110,8 +110,9 @@ float CWinTutorialMessage::clearTop(float x, float top, Vec2 frameSize) const {
 void CWinTutorialMessage::onUpdate() {
     const Vec2 frameSize = m_ctrlDesc->size() + 2.0f * framesize;
     Vec2 corner = m_ctrlFrame->position();
-    if (const auto top = placedTop(frameSize.y)) corner.y = *top + m_offset.y;
-    corner.y = clearTop(corner.x, corner.y, frameSize);
+    if (!m_top) m_top = corner.y;
+    if (const auto top = placedTop(frameSize.y)) m_top = *top + m_offset.y;
+    corner.y = clearTop(corner.x, *m_top, frameSize);
 
     m_ctrlFrame->setPosition(corner);
     m_ctrlFrame->setSize(frameSize);

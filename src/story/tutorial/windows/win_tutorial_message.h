@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/maths/shapes.h"
@@ -29,7 +30,10 @@ public:
     /// `focus` is what `FocusTop` and `FocusBottom` refer to.
     void setPosition(e_TutorialMessagePos placement, CWinCtrlBase* focus);
     Vec2 Position() const { return m_ctrlFrame->position(); }
-    void setFramePosition(Vec2 position) { m_ctrlFrame->setPosition(position); }
+    void setFramePosition(Vec2 position) {
+        m_ctrlFrame->setPosition(position);
+        m_top = position.y;
+    }
     Vec2 Offset() const { return m_offset; }
     void setOffset(Vec2 offset) { m_offset = offset; }
     /// What the frame, the guide and the button must leave in sight, in the window's layout; the frame moves up or
@@ -60,6 +64,8 @@ private:
     Ref<CWinCtrlBase> m_ctrlFocus;
     e_TutorialMessagePos m_eTMP = e_TutorialMessagePos::None;
     std::vector<Rect> m_aKeepClear;
+    /// Where the frame's top would be without anything to keep clear of; the layout's until it is placed.
+    std::optional<float> m_top;
 };
 
 }  // namespace brisel
