@@ -70,6 +70,11 @@ void CTLEquipment::explainSets() {
     sets->setNohit(true);
     m_cWinPassedThrough = sets;
     remark(EquipmentText::SETS);
+    // The message tells of the set worn and of the window's hint.
+    const CWinContents* row = sets->find(CWinEquipSet::LISTBOX_EquipSet)->getContentsFromIndex(0);
+    window()->setSubjects({row ? row->find(CWinEquipSet::FRAME_EquipSet0) : nullptr,
+                           row ? row->find(CWinEquipSet::FRAME_EquipSet1) : nullptr,
+                           sets->find(CWinEquipSet::RICHTEXT_Hint)});
 }
 
 void CTLEquipment::chooseSet() {

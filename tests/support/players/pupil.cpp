@@ -98,6 +98,30 @@ const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
     return nullptr;
 }
 
+/// A small control that the arrow lies over: of the target's own window, or of one that is not a page it opened.
+/// Texts are read around it: where a step leaves no room, as between a page's hint and the shortcut bar, it may
+/// lie over them.
+const CWinCtrlBase* ctrlUnderArrow(const CWinCtrlBase& target, const Rect& arrow) {
+    const CWindowBase* own = target.window();
+    const auto* menu = dynamic_cast<const CWinMenu*>(own);
+    const float largest = engine::screen::width() * engine::screen::height() / 8.0f;
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
+        const bool isPage = window != own && (window->parent() == own || (menu && window == menu->current()));
+        if (isPage || window->hide() || dynamic_cast<const CWinTutorial*>(window) ||
+            dynamic_cast<const CWinTutorialMessage*>(window)) {
+            continue;
+        }
+        const CWinContents& contents = *window->getContents();
+        for (int i = 0; i < contents.count(); ++i) {
+            const CWinCtrlBase* ctrl = contents.Item(i);
+            const bool isText = ctrl->kind() == e_WinCtrlKind::TEXT || ctrl->kind() == e_WinCtrlKind::RICHTEXT;
+            if (ctrl == &target || isText || ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
+            if (overlap(screenRect(*ctrl), arrow)) return ctrl;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
@@ -143,7 +167,16 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
         for (const auto& [name, rect] : parts) {
             EXPECT_FALSE(overlap(arrow, rect)) << "the arrow and the " << name << " overlap";
         }
+        // The arrow of a glide travels with the frame; it is looked at where the glide ends.
+        if (const CWinCtrlBase* target = lesson.FocusTarget(); target && !lesson.FocusDrag()) {
+            if (const CWinCtrlBase* under = ctrlUnderArrow(*target, arrow)) {
+                ADD_FAILURE() << "the arrow covers control " << under->id() << " of window " << MulId(under->window()->id());
+            }
+        }
         needed.emplace_back("arrow", arrow);
+    }
+    for (const CWinCtrlBase* subject : lesson.subjects()) {
+        if (subject) needed.emplace_back("subject", screenRect(*subject));
     }
     if (!findWindow<CWinMenu>() && currentPlayer()) needed.emplace_back("hero", heroOnScreen());
     if (const CWinCtrlBase& title = *lesson.find(CWinTutorial::RICHTEXT_Explain); !title.hide()) {
@@ -189,6 +222,10 @@ void Pupil::followTheGlide(const std::string& step, Driver::Caller caller) {
             }
         }
         isSettled = encloses(glide, wanted);
+    }
+    const CWinCtrlBase& arrow = *lesson.find(CWinTutorial::TEXTURE_Focus);
+    if (const CWinCtrlBase* under = isSettled ? ctrlUnderArrow(*lesson.FocusTarget(), screenRect(arrow)) : nullptr) {
+        ADD_FAILURE() << "the arrow covers control " << under->id() << " of window " << MulId(under->window()->id());
     }
     EXPECT_TRUE(isSettled) << "the frame never reaches its target";
 }

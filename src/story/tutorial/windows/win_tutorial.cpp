@@ -5,7 +5,9 @@
 
 #include "characters/actor/char.h"
 #include "engine/render/camera.h"
+#include "screens/menu/win_menu.h"
 #include "story/tutorial/tutorial_base.h"
+#include "ui/window_mgr.h"
 
 namespace brisel {
 namespace {
@@ -70,6 +72,7 @@ bool CWinTutorial::onClose(int /*iCloseInfo*/) {
 }
 
 void CWinTutorial::setDesc(const std::optional<std::string>& text, bool next) {
+    m_aSubject.clear();
     if (m_cWinMessage && !m_cWinMessage->isClose()) m_cWinMessage->close();
     m_cWinMessage = text ? CWinTutorialMessage::create(*text, m_cTutorial, next, this) : nullptr;
 }
@@ -178,6 +181,9 @@ std::vector<Rect> CWinTutorial::keepClear() const {
     }
     if (!m_ctrlCursor->hide() && m_arrowReach) rects.push_back(*m_arrowReach);
     if (!m_ctrlExplain->hide()) rects.push_back(rectAt(m_ctrlExplainPlate->position(), m_ctrlExplainPlate->size()));
+    for (const CWinCtrlBase* subject : m_aSubject) {
+        if (subject && !subject->hide()) rects.push_back(rectAt(getPos(subject->screenPosition()), subject->size()));
+    }
     keepCharactersClear(rects);
     return rects;
 }
@@ -203,14 +209,49 @@ void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
         return corner + (frameSize - arrowSize) / 2.0f + arrow.side * ((frameSize + arrowSize) / 2.0f + ARROW_GAP + bob);
     };
     size_t index = static_cast<size_t>(m_tFocus.m_eType) - static_cast<size_t>(e_TutorialFocusType::Left);
-    // At the edge of the screen the arrow points from the opposite side.
-    const Vec2 middle = place(FOCUS_ARROWS[index], ARROW_BOB) + arrowSize / 2.0f;
-    if (!Rect{0.0f, 0.0f, width(), height()}.contains(middle)) index = (index + 2) % std::size(FOCUS_ARROWS);
+    // At the edge of the screen, or over a control of another window, the arrow points from the opposite side.
+    const auto isOnScreen = [&](size_t side) {
+        return Rect{0.0f, 0.0f, width(), height()}.contains(place(FOCUS_ARROWS[side], ARROW_BOB) + arrowSize / 2.0f);
+    };
+    const auto isClear = [&](size_t side) {
+        const auto reach = [&](float bob) { return rectAt(place(FOCUS_ARROWS[side], bob), arrowSize); };
+        return isOnScreen(side) && !coversOthers(bounding(reach(0.0f), reach(2.0f * ARROW_BOB)));
+    };
+    const size_t opposite = (index + 2) % std::size(FOCUS_ARROWS);
+    if (!isOnScreen(index) || (!isClear(index) && isClear(opposite))) index = opposite;
 
     m_ctrlCursor->setPartId(FOCUS_ARROWS[index].part);
     m_ctrlCursor->setPosition(place(FOCUS_ARROWS[index], (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB));
     m_arrowReach = bounding(rectAt(place(FOCUS_ARROWS[index], 0.0f), arrowSize),
                             rectAt(place(FOCUS_ARROWS[index], 2.0f * ARROW_BOB), arrowSize));
+}
+
+bool CWinTutorial::coversOthers(const Rect& arrow) const {
+    const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
+    const CWindowMgr* manager = CWindowMgr::Instance();
+    if (!target || !manager) return false;
+    // The target's window, the windows that it opened, the one that opened it, and the page that a menu shows go
+    // together.
+    const CWindowBase* own = target->window();
+    const auto* menu = dynamic_cast<const CWinMenu*>(own);
+    const auto isAkin = [&](const CWindowBase* window) {
+        return window == own || window->parent() == own || (own && own->parent() == window) ||
+               (menu && window == menu->current());
+    };
+    const float largest = width() * height() / 8.0f;
+    for (const CWindowBase* window : manager->windows()) {
+        if (window == this || window == m_cWinMessage.get() || window->hide() || isAkin(window)) continue;
+        const CWinContents& contents = *window->getContents();
+        for (int i = 0; i < contents.count(); ++i) {
+            const CWinCtrlBase* ctrl = contents.Item(i);
+            if (ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
+            const Rect rect = rectAt(getPos(ctrl->screenPosition()), ctrl->size());
+            if (arrow.x < rect.xMax() && rect.x < arrow.xMax() && arrow.y < rect.yMax() && rect.y < arrow.yMax()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void CWinTutorial::setStick(bool show) {

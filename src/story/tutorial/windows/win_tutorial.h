@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/records/five_cc.h"
 #include "layouts/win_tutorial_base.h"
@@ -66,6 +67,10 @@ public:
     Vec2 Size() const { return m_tFocus.m_size; }
     void setFocusSize(Vec2 size) { m_tFocus.m_size = size; }
 
+    /// What the message speaks of, kept in sight without a frame until the message changes.
+    void setSubjects(std::vector<Ref<CWinCtrlBase>> subjects) { m_aSubject = std::move(subjects); }
+    const std::vector<Ref<CWinCtrlBase>>& subjects() const { return m_aSubject; }
+
     /// Centred on `x`; message 0 hides it.
     void setExplain(uint32_t message, float x, float y);
     /// The hint of a finger that drags, and of one that flicks.
@@ -90,6 +95,8 @@ private:
     void placeExplain();
     void keepCharactersClear(std::vector<Rect>& rects) const;
     void placeCursor(Vec2 corner, Vec2 frameSize);
+    /// Whether the arrow there would cover a control of a window that the focus does not belong to.
+    bool coversOthers(const Rect& arrow) const;
     void startHint(std::span<const t_HintFrame> frames, bool show);
     void showHintFrame(size_t index);
     void updateHint();
@@ -101,6 +108,7 @@ private:
     Ref<CWinCtrlBase> m_ctrlStick;
     Ref<CWinCtrlBase> m_ctrlExplain;
     Ref<CWinCtrlBase> m_ctrlExplainPlate;
+    std::vector<Ref<CWinCtrlBase>> m_aSubject;
     Vec2 m_posExplain;
     t_TutorialFocus m_tFocus;
     std::span<const t_HintFrame> m_aHintFrame;
