@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "characters/actor/char.h"
 #include "engine/render/camera.h"
@@ -61,7 +62,10 @@ void CWinTutorial::onCreate() {
 
 void CWinTutorial::onUpdate() {
     updateFocus();
-    if (m_cWinMessage) m_cWinMessage->setKeepClear(keepClear());
+    if (m_cWinMessage) {
+        m_cWinMessage->setKeepClear(keepClear());
+        m_cWinMessage->setKeepOff(otherControls());
+    }
     if (!m_ctrlExplain->hide()) placeExplain();
     if (!m_ctrlStick->hide()) updateHint();
 }
@@ -226,32 +230,49 @@ void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
                             rectAt(place(FOCUS_ARROWS[index], 2.0f * ARROW_BOB), arrowSize));
 }
 
-bool CWinTutorial::coversOthers(const Rect& arrow) const {
-    const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
+void CWinTutorial::forEachOtherControl(const std::function<bool(const CWindowBase&, const Rect&)>& visit) const {
     const CWindowMgr* manager = CWindowMgr::Instance();
-    if (!target || !manager) return false;
-    // The target's window, the windows that it opened, the one that opened it, and the page that a menu shows go
-    // together.
-    const CWindowBase* own = target->window();
-    const auto* menu = dynamic_cast<const CWinMenu*>(own);
-    const auto isAkin = [&](const CWindowBase* window) {
-        return window == own || window->parent() == own || (own && own->parent() == window) ||
-               (menu && window == menu->current());
-    };
+    if (!manager) return;
+    // Panels and lists that fill a window are the ground that the rest lies on.
     const float largest = width() * height() / 8.0f;
     for (const CWindowBase* window : manager->windows()) {
-        if (window == this || window == m_cWinMessage.get() || window->hide() || isAkin(window)) continue;
+        if (window == this || window == m_cWinMessage.get() || window->hide()) continue;
         const CWinContents& contents = *window->getContents();
         for (int i = 0; i < contents.count(); ++i) {
             const CWinCtrlBase* ctrl = contents.Item(i);
             if (ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
-            const Rect rect = rectAt(getPos(ctrl->screenPosition()), ctrl->size());
-            if (arrow.x < rect.xMax() && rect.x < arrow.xMax() && arrow.y < rect.yMax() && rect.y < arrow.yMax()) {
-                return true;
-            }
+            if (visit(*window, rectAt(getPos(ctrl->screenPosition()), ctrl->size()))) return;
         }
     }
-    return false;
+}
+
+std::vector<Rect> CWinTutorial::otherControls() const {
+    std::vector<Rect> rects;
+    forEachOtherControl([&](const CWindowBase&, const Rect& rect) {
+        rects.push_back(rect);
+        return false;
+    });
+    return rects;
+}
+
+bool CWinTutorial::coversOthers(const Rect& arrow) const {
+    const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
+    if (!target) return false;
+    // The target's window, the windows that it opened, the one that opened it, and the page that a menu shows go
+    // together.
+    const CWindowBase* own = target->window();
+    const auto* menu = dynamic_cast<const CWinMenu*>(own);
+    const auto isAkin = [&](const CWindowBase& window) {
+        return &window == own || window.parent() == own || (own && own->parent() == &window) ||
+               (menu && &window == menu->current());
+    };
+    bool covers = false;
+    forEachOtherControl([&](const CWindowBase& window, const Rect& rect) {
+        covers = !isAkin(window) && arrow.x < rect.xMax() && rect.x < arrow.xMax() && arrow.y < rect.yMax() &&
+                 rect.y < arrow.yMax();
+        return covers;
+    });
+    return covers;
 }
 
 void CWinTutorial::setStick(bool show) {

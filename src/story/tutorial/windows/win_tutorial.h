@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -97,6 +98,10 @@ private:
     void placeCursor(Vec2 corner, Vec2 frameSize);
     /// Whether the arrow there would cover a control of a window that the focus does not belong to.
     bool coversOthers(const Rect& arrow) const;
+    /// Where the controls of the other windows lie, in the overlay's layout.
+    std::vector<Rect> otherControls() const;
+    /// Stops when `visit` answers true.
+    void forEachOtherControl(const std::function<bool(const CWindowBase&, const Rect&)>& visit) const;
     void startHint(std::span<const t_HintFrame> frames, bool show);
     void showHintFrame(size_t index);
     void updateHint();

@@ -78,31 +78,40 @@ std::vector<Rect> CWinTutorialMessage::covered() const {
     return coveredAt(m_ctrlFrame->position(), m_ctrlFrame->size());
 }
 
-// The nearest top, above or below what is to stay in sight, at which nothing of the message covers it.
+// The nearest top, above or below what is to stay in sight, at which nothing of the message covers it. A message
+// that the layout places also keeps off as many other controls as it can.
 float CWinTutorialMessage::clearTop(float x, float top, Vec2 frameSize) const {
-    const auto isClear = [&](float candidate) {
+    const auto covers = [&](float candidate, const std::vector<Rect>& rects) {
+        int count = 0;
         for (const Rect& part : coveredAt({x, candidate}, frameSize)) {
-            for (const Rect& kept : m_aKeepClear) {
-                if (overlap(part, kept)) return false;
-            }
+            count += static_cast<int>(std::ranges::count_if(rects, [&](const Rect& kept) { return overlap(part, kept); }));
         }
-        return true;
+        return count;
     };
-    if (m_aKeepClear.empty() || isClear(top)) return top;
+    const bool isLaidOut = m_eTMP == e_TutorialMessagePos::None;
+    const auto others = [&](float candidate) { return isLaidOut ? covers(candidate, m_aKeepOff) : 0; };
+    if (covers(top, m_aKeepClear) == 0 && others(top) == 0) return top;
 
     float height = 0.0f;
     for (const Rect& part : coveredAt({x, 0.0f}, frameSize)) height = std::max(height, part.yMax());
     const float highest = BriselConfigBase::safeArea().y;
     const float lowest = static_cast<float>(engine::screen::height()) - height;
-    std::vector<float> candidates{highest, lowest};
-    for (const Rect& kept : m_aKeepClear) {
-        candidates.push_back(kept.y - height - CLEARANCE);
-        candidates.push_back(kept.yMax() + CLEARANCE);
+    std::vector<float> candidates{top, highest, lowest};
+    for (const std::vector<Rect>* rects : {&m_aKeepClear, &m_aKeepOff}) {
+        for (const Rect& kept : *rects) {
+            candidates.push_back(kept.y - height - CLEARANCE);
+            candidates.push_back(kept.yMax() + CLEARANCE);
+        }
     }
     std::optional<float> best;
+    int fewest = 0;
     for (const float candidate : candidates) {
-        if (candidate < highest || candidate > lowest || !isClear(candidate)) continue;
-        if (!best || std::abs(candidate - top) < std::abs(*best - top)) best = candidate;
+        if (candidate < highest || candidate > lowest || covers(candidate, m_aKeepClear) > 0) continue;
+        const int count = others(candidate);
+        if (!best || count < fewest || (count == fewest && std::abs(candidate - top) < std::abs(*best - top))) {
+            best = candidate;
+            fewest = count;
+        }
     }
     return best.value_or(top);
 }
