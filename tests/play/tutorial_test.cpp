@@ -542,5 +542,41 @@ TEST_F(Play, EveryStepOfTheLessonsShowsItsTargetInPlainSight) {
     EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
 }
 
+
+TEST_F(Play, ATapOnTheSetToBeDraggedOpensNoGearOverTheLesson) {
+    screenshotPrefix = "tap_set_";
+    Pupil pupil(*this);
+    newGame();
+    COwnData::Instance()->setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
+    CTutorialMgr::Instance()->beginNumber(1);
+    pupil.read(CTLEquipment::Introduce + 1);
+    pupil.tapFocus(CTLEquipment::ChooseTab, "");
+    pupil.tapFocus(CTLEquipment::ExplainSets, "");
+    pupil.read(CTLEquipment::ExplainSets + 1);
+    pupil.read(CTLEquipment::ExplainShortcuts + 1);
+    pupil.reach(CTLEquipment::AwaitDrop);
+    const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
+    const Ref<CWinCtrlBase> set = list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0);
+    for (const int waiting : {static_cast<int>(CTLEquipment::AwaitDrop), static_cast<int>(CTLEquipment::AwaitField)}) {
+        SCOPED_TRACE(waiting == CTLEquipment::AwaitDrop ? "before the drag" : "on the way back");
+        tap(*set);
+        step(Driver::SECOND);
+        EXPECT_FALSE(findWindow<CWinStatus>());
+        pupil.checkEveryStep(waiting == CTLEquipment::AwaitDrop ? "drag" : "back");
+        pupil.reach(waiting);
+        pupil.checkEveryStep("");
+        if (waiting == CTLEquipment::AwaitDrop) {
+            pupil.dragToFocus(*set);
+            pupil.read(CTLEquipment::AwaitDrop + 1);
+            pupil.reach(CTLEquipment::AwaitField);
+        }
+    }
+    tap(*findWindow<CWinTutorial>()->FocusTarget());
+    pupil.read(CTLEquipment::AwaitField + 1);
+    pupil.reach(-1);
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(CTLEquipment::FLAG_DONE));
+    expectMenuOpensAndCloses(*this);
+}
+
 }  // namespace
 }  // namespace brisel::test

@@ -130,12 +130,14 @@ bool CTLEquipment::canPutOnAShield() const {
 }
 
 void CTLEquipment::awaitDrop() {
+    // A tap on the figure to be dragged would open its gear over the bar that it is to be dragged to.
+    if (auto* status = findWindow<CWinStatus>()) status->close();
     if (m_own->getShortCutInfo(SHORTCUT_FOR_THE_SET).m_idxEquipset >= 0) remark(EquipmentText::DROPPED);
 }
 
 void CTLEquipment::closeMenu() {
-    // A tap on the set that was to be dragged opens its gear, which would lie over the menu's way back.
-    if (auto* status = findWindow<CWinStatus>()) status->close();
+    // A tap on the set that was dragged would open its gear over the menu's way back.
+    setDisable(CWinEquipSet::windowId, true, 0);
     CWinCtrlBase* back = setDisable(CWinMenu::windowId, true, CWinMenu::BUTTON_Back);
     if (!back) return;
     window()->focusCtrl(back, EquipmentText::CLOSE_MENU, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Center);
