@@ -114,7 +114,8 @@ TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
         ASSERT_TRUE(areDisplaysHidden());
 
         // Another pause that hides the displays meanwhile keeps them hidden until it ends itself.
-        const struct : engine::Tracked {} otherPause;
+        struct Pause : engine::Tracked {};
+        const Pause otherPause;
         CMain::setWindowHideState(true, otherPause, "another pause");
         CPopDisp::Instance()->clear();
         EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());

@@ -56,8 +56,7 @@ CDisplayHolds::t_Display* CDisplayHolds::find(const engine::Tracked* thing) {
     return found != m_aDisplay.end() ? &*found : nullptr;
 }
 
-void CDisplayHolds::take(CWindowBase* window, CWinCtrlBase* ctrl, const engine::Tracked& taker,
-                         std::string_view name) {
+void CDisplayHolds::take(CWindowBase* window, CWinCtrlBase* ctrl, const engine::Tracked& taker, std::string_view name) {
     const engine::Tracked* thing = window ? static_cast<const engine::Tracked*>(window) : ctrl;
     if (t_Display* held = find(thing)) {
         held->hold.take(taker, name);

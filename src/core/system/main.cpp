@@ -111,7 +111,8 @@ void CMain::destroyed() {
 void CMain::setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name) {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
-    for (const uint32_t id : {CWinMain::windowId, CWinShortCut::windowId}) hideDisplay(windows->find(id), hide, taker, name);
+    for (const uint32_t id : {CWinMain::windowId, CWinShortCut::windowId})
+        hideDisplay(windows->find(id), hide, taker, name);
 }
 
 void CMain::hideDisplay(CWindowBase* window, bool hide, const engine::Tracked& taker, std::string_view name) {
