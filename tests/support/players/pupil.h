@@ -36,7 +36,7 @@ public:
     void meetTheEnemies();
     /// Opens the chest that the smith leaves in the meadow, which starts the lesson on equipment.
     void takeShield();
-    /// Without a shield the lesson only puts the set on a shortcut.
+    /// Without a shield in the bag for an empty slot, the lesson only puts the set on a shortcut.
     void learnEquipment(bool putsOnShield = true);
     /// The same after its first message.
     void learnEquipmentFromTheMenuButton(bool putsOnShield = true);
