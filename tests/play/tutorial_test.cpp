@@ -542,7 +542,6 @@ TEST_F(Play, EveryStepOfTheLessonsShowsItsTargetInPlainSight) {
     EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
 }
 
-
 TEST_F(Play, ATapOnTheSetToBeDraggedOpensNoGearOverTheLesson) {
     screenshotPrefix = "tap_set_";
     Pupil pupil(*this);

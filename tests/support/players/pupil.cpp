@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "characters/task/char_mgr.h"
+#include "engine/platform/screen.h"
 #include "screens/equipment/win_equip_set.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
-#include "screens/menu/win_menu.h"
-#include "engine/platform/screen.h"
-#include "ui/window_mgr.h"
 #include "screens/menu/win_inventory.h"
+#include "screens/menu/win_menu.h"
 #include "screens/system/win_name_edit.h"
 #include "story/balloon/win_words_balloon.h"
 #include "story/scene/event_scene.h"
@@ -21,6 +20,7 @@
 #include "support/players/fighter.h"
 #include "support/screen_rects.h"
 #include "ui/message_box.h"
+#include "ui/window_mgr.h"
 
 namespace brisel::test {
 namespace {
@@ -170,7 +170,8 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
         // The arrow of a glide travels with the frame; it is looked at where the glide ends.
         if (const CWinCtrlBase* target = lesson.FocusTarget(); target && !lesson.FocusDrag()) {
             if (const CWinCtrlBase* under = ctrlUnderArrow(*target, arrow)) {
-                ADD_FAILURE() << "the arrow covers control " << under->id() << " of window " << MulId(under->window()->id());
+                ADD_FAILURE() << "the arrow covers control " << under->id() << " of window "
+                              << MulId(under->window()->id());
             }
         }
         needed.emplace_back("arrow", arrow);

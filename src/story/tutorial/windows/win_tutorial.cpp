@@ -210,7 +210,8 @@ void CWinTutorial::keepCharactersClear(std::vector<Rect>& rects) const {
 void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
     const Vec2 arrowSize = m_ctrlCursor->size();
     const auto place = [&](const FocusArrow& arrow, float bob) {
-        return corner + (frameSize - arrowSize) / 2.0f + arrow.side * ((frameSize + arrowSize) / 2.0f + ARROW_GAP + bob);
+        return corner + (frameSize - arrowSize) / 2.0f +
+               arrow.side * ((frameSize + arrowSize) / 2.0f + ARROW_GAP + bob);
     };
     size_t index = static_cast<size_t>(m_tFocus.m_eType) - static_cast<size_t>(e_TutorialFocusType::Left);
     // At the edge of the screen, or over a control of another window, the arrow points from the opposite side.

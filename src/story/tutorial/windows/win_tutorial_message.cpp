@@ -84,7 +84,8 @@ float CWinTutorialMessage::clearTop(float x, float top, Vec2 frameSize) const {
     const auto covers = [&](float candidate, const std::vector<Rect>& rects) {
         int count = 0;
         for (const Rect& part : coveredAt({x, candidate}, frameSize)) {
-            count += static_cast<int>(std::ranges::count_if(rects, [&](const Rect& kept) { return overlap(part, kept); }));
+            count +=
+                static_cast<int>(std::ranges::count_if(rects, [&](const Rect& kept) { return overlap(part, kept); }));
         }
         return count;
     };
