@@ -122,6 +122,7 @@ void CWinTutorialMessage::onUpdate() {
     Vec2 corner = m_ctrlFrame->position();
     if (!m_top) m_top = corner.y;
     if (const auto top = placedTop(frameSize.y)) m_top = *top + m_offset.y;
+    // A placement alone may put the frame over the very control that the step points at, or over the hero.
     corner.y = clearTop(corner.x, *m_top, frameSize);
 
     m_ctrlFrame->setPosition(corner);
