@@ -28,6 +28,7 @@ TEST_F(Play, Shop) {
     warp(SHOP_ROOM);
     // A room has no picture of its own: the mini-map shows the village block it opens onto, the hero at its door.
     step(2);
+    screenshot("shop_room");
     const CWinMapRender& minimap = *window<CWinMain>().maprender();
     EXPECT_EQ(MulId(minimap.mapId()), VILLAGE);
     ASSERT_FALSE(minimap.marks().empty());
