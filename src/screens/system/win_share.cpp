@@ -2,6 +2,7 @@
 
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "core/system/main.h"
 #include "core/system/main_system.h"
 #include "core/system/share_controller.h"
 #include "map/area/area.h"
@@ -58,7 +59,8 @@ void CWinShare::holdStill(bool isSharing) {
         if (CPlayer* player = currentPlayer()) player->setSleep(isSharing);
     }
     if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
-    setHide(isSharing);
+    // A lesson that began meanwhile keeps the button hidden after the share.
+    CMain::hideDisplay(this, isSharing, *this, "the share");
 }
 
 }  // namespace brisel

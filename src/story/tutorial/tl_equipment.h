@@ -11,6 +11,7 @@ namespace brisel {
 /// Putting on a shield, and putting an equipment set on a shortcut.
 class CTLEquipment : public CMenuTutorial {
 public:
+    std::string_view name() const override { return "the equipment lesson"; }
     static constexpr int FLAG_DONE = 0x101B;
 
     /// A number without a name waits for the next button.

@@ -17,6 +17,7 @@ class CWinTutorialLookAround;
 /// Running, dodging, turning, attacking and locking on, then the first fight.
 class CTLFirst : public CTutorialScript {
 public:
+    std::string_view name() const override { return "the meadow's first lesson"; }
     static constexpr int FLAG_DONE = 0x1001;
 
     /// A number that follows one of these and has no name waits for the next button.

@@ -7,6 +7,7 @@ namespace brisel {
 /// Putting the candle on a shortcut.
 class CTLUseItem : public CMenuTutorial {
 public:
+    std::string_view name() const override { return "the tool lesson"; }
     static constexpr int FLAG_DONE = 0x101C;
 
     /// A number without a name waits for the next button.
