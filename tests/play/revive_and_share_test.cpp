@@ -34,6 +34,7 @@
 #include "support/players/pupil.h"
 #include "support/short_scene.h"
 #include "support/stages/arena.h"
+#include "ui/key_focusable.h"
 #include "ui/message_box.h"
 #include "ui/window_mgr.h"
 
@@ -190,7 +191,14 @@ TEST_F(Play, APushIntoAGateOpensItNoMore) {
 TEST_F(Play, NameEntry) {
     toTitle();
     CWinNameEdit::create();
-    tap<CWinNameEdit>(CWinNameEdit::EDITBOX_Name);
+    // The caret blinks in the box from the start, and keys go to it without a tap.
+    const CWinCtrlBase* nameBox = window<CWinNameEdit>().find(CWinNameEdit::EDITBOX_Name);
+    EXPECT_EQ(dynamic_cast<const IWinKeyFocusable*>(nameBox), CWindowMgr::Instance()->focusObject());
+    step(SECOND / 4);
+    screenshot("name_entry_opened");
+    type("Ann");
+    EXPECT_EQ(nameBox->caption(), "Ann");
+    window<CWinNameEdit>().setCtrlCaption(CWinNameEdit::EDITBOX_Name, "");
     // What an on-screen keyboard may deliver; a hardware keyboard's text is filtered as it is typed.
     window<CWinNameEdit>().setCtrlCaption(CWinNameEdit::EDITBOX_Name, "\u0416");
     type("\r");

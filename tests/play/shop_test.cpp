@@ -1,6 +1,8 @@
 #include "characters/player/player.h"
 #include "core/save/own_data.h"
 #include "items/catalogue/item_src_mgr.h"
+#include "screens/hud/win_main.h"
+#include "screens/map/win_map_render.h"
 #include "screens/shop/win_shop.h"
 #include "screens/shop/win_shop_result.h"
 #include "support/play.h"
@@ -12,6 +14,7 @@ namespace {
 TEST_F(Play, Shop) {
     constexpr MulId SHOP_ROOM(255, 50, 1);
     constexpr MulId SHOPKEEPER(10, 0, 2);
+    constexpr MulId VILLAGE(250, 5, 3);
     constexpr int HAS_BOTTLE = 44;
     constexpr int HAS_POTIONS = 48;
     enum Row { HEALING, POTION, WEAPON };
@@ -23,6 +26,16 @@ TEST_F(Play, Shop) {
     own.calcTreasureLevel(true);
     own.setPotion(own.maxPotion() - 1);
     warp(SHOP_ROOM);
+    // A room has no picture of its own: the mini-map shows the village block it opens onto, the hero at its door.
+    step(2);
+    screenshot("shop_room");
+    const CWinMapRender& minimap = *window<CWinMain>().maprender();
+    EXPECT_EQ(MulId(minimap.mapId()), VILLAGE);
+    ASSERT_FALSE(minimap.marks().empty());
+    const Vec2 hereInBlocks = minimap.marks().front().position / float(CWinMapRender::WORLD_MAP_WIDTH);
+    constexpr float BLOCK_ROWS = 12.0f;
+    EXPECT_EQ(int(hereInBlocks.x), int(VILLAGE.Middle()));
+    EXPECT_EQ(int(BLOCK_ROWS - hereInBlocks.y), int(VILLAGE.Lower()));
     hero().setHp(100.0f);
     const int items = own.itembox().count();
 

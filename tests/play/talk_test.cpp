@@ -66,6 +66,25 @@ TEST_F(Play, TheTapThatEndsATalkStartsNoOther) {
     EXPECT_FALSE(findWindow<CWinMain>()->hide());
 }
 
+TEST_F(Play, ATapOnThePersonJustAfterATalkTalksAgainAndSwingsNoSword) {
+    newGame();
+    talkTo(HEALER);
+    auto& person = dynamic_cast<CNpcTown&>(*npc(HEALER));
+    for (const int framesAfter : {0, 1, 5, 20}) {
+        if (!person.isTalking()) tap(person);
+        readBalloon();
+        step(framesAfter);
+        bool swung = false;
+        press(onScreen(person.position() + Vec3(0.0f, 1.0f, 0.0f)));
+        step(3);
+        release();
+        for (int frame = 0; frame < SECOND / 2; ++frame, step()) swung |= hero().battle().isActive();
+        EXPECT_TRUE(person.isTalking()) << framesAfter;
+        EXPECT_FALSE(swung) << framesAfter;
+    }
+    readBalloon();
+}
+
 TEST_F(Play, APushIntoAStatueStartsNoSecondTalk) {
     newGame();
     const auto isStatue = [](const t_Grid& cell) { return cell.m_param.size() == 3 && cell.m_param[0] == 10; };

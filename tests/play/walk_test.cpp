@@ -108,6 +108,19 @@ TEST_F(Play, NewGameWalk) {
     EXPECT_LT(withSilhouette + 20, brightness(pixelAt(engine().screenshot(), chest)));
 }
 
+TEST_F(Play, TheHeroStepsIntoTheStoresDoorway) {
+    constexpr float FARTHEST_FROM_THE_DOOR = 0.3f;
+    newGame();
+    const Vec3 door = blockCell(VILLAGE_BLOCK, 4, 5);
+    walkToward(door, [] { return hero().blockInput(); });
+    step(SECOND);
+    screenshot("walk_store_door");
+    // Held at the doorway's mouth, he would stand between the closing camera and the door, filling the picture.
+    EXPECT_LT(std::abs(hero().position().z - door.z), FARTHEST_FROM_THE_DOOR);
+    runUntil(isInField);
+    EXPECT_EQ(MulId(CMap::Instance()->id()), STORE_ROOM);
+}
+
 TEST_F(Play, StickAndMapMarkAreDrawn) {
     newGame();
     // Against a wall, so that nothing but the stick changes.

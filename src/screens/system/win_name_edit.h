@@ -7,8 +7,12 @@ namespace brisel {
 /// Asks for the hero's name.
 class CWinNameEdit : public CWinNameEditBase {
 public:
+    void onCreate() override;
     void onClickEnter(CWinCtrlBase& cCtrl) override;
     void onOK(int msgBoxWinID) override;
+
+private:
+    void focusName();
 };
 
 }  // namespace brisel
