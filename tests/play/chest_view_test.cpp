@@ -163,15 +163,15 @@ TEST_F(Play, EveryChestShowsItsFind) {
         {"candle", WOOD, 0, 2, 6, {}},
         {"hat", WOOD, 0, 14, 6, {}},
         {"bottle", LAKE, 0, 14, 5, {}},
-        {"lake heart", LAKE, 0, 10, 13, {}},
-        {"bomb bag", HILLS, 0, 5, 12, {}},
+        {"lake_heart", LAKE, 0, 10, 13, {}},
+        {"bomb_bag", HILLS, 0, 5, 12, {}},
         {"amulet", HILLS, 0, 13, 2, {BROKEN_ROCK}},
         {"armour", PEAK, 0, 13, 5, {}},
         {"key", CELLARS_1, KEY_ROOM, 3, 1, {}},
         {"bow", CELLARS_1, BOW_ROOM, 3, 1, {}},
         {"hook", CELLARS_2, HOOK_ROOM, 4, 1, {}},
         {"potion", CELLARS_2, ANTEROOM, 2, 1, {}},
-        {"boss key", CELLARS_2, FERRY_ROOM, 3, 1, {}, 1},
+        {"boss_key", CELLARS_2, FERRY_ROOM, 3, 1, {}, 1},
         {"charm", CELLARS_2, BELT_ROOM, 3, 1, {}},
         {"sword",
          CELLARS_2,
@@ -188,10 +188,10 @@ TEST_F(Play, EveryChestShowsItsFind) {
              game.walkTo(cell(3, 3));
          }},
         {"hammer", CELLARS_2, VAULT, 2, 5, {}},
-        {"guardian heart", CELLARS_2, VAULT, 4, 5, {}},
-        {"dawn stone", CELLARS_2, VAULT, 4, 2, {PEG_BROKEN}},
-        {"hero sword", LAST_FLOOR, LAST_REST, 2, 1, {}},
-        {"dusk stone", LAST_FLOOR, DUSK_ROOM, 4, 3, {}},
+        {"guardian_heart", CELLARS_2, VAULT, 4, 5, {}},
+        {"dawn_stone", CELLARS_2, VAULT, 4, 2, {PEG_BROKEN}},
+        {"hero_sword", LAST_FLOOR, LAST_REST, 2, 1, {}},
+        {"dusk_stone", LAST_FLOOR, DUSK_ROOM, 4, 3, {}},
     };
     newGame();
     for (const Place& place : places) {
