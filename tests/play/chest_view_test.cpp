@@ -10,6 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "items/catalogue/item_src_mgr.h"
+#include "items/field/pop_disp.h"
+#include "items/inventory/item_data_one.h"
 #include "map/area/area.h"
 #include "map/map.h"
 #include "mapobjects/chests/treasure.h"
@@ -27,7 +30,8 @@ namespace chest_view {
 
 constexpr MulId MEADOW{250, 6, 3}, WOOD{250, 6, 4}, LAKE{250, 7, 3}, HILLS{250, 7, 4}, PEAK{250, 7, 5};
 constexpr MulId CELLARS_1{1, 0, CWarp::UPSTAIRS}, CELLARS_2{1, 1, CWarp::UPSTAIRS}, LAST_FLOOR{2, 2, CWarp::UPSTAIRS};
-/// More of the find than this may not lie behind the hero's head, a display or the chest's message.
+/// More of the find than this may not lie behind the hero's head, a display or the chest's message. The find's
+/// rectangle holds every corner of its turning boxes, so it is somewhat larger than what shows of it.
 constexpr float MOST_COVERED = 0.0f;
 
 /// The hero's head with its hair or hat, in the frame of the head bone and the units of his model.
@@ -144,7 +148,11 @@ Vec3 goBefore(Driver& game, const Place& place) {
     CMap::Instance()->warp(Driver::hero(), Driver::roomCell(place.area, place.column, place.row + place.rowsBefore),
                            place.area);
     game.runUntil([] { return !Driver::hero().blockInput(); });
-    game.runUntil([] { return strikeMonsters(), CMap::Instance()->getArea()->isWipeout(); });
+    // What the last of them drops may land before the hero, who opens it at once.
+    game.runUntil([&] {
+        if (Driver::takesTouches(findWindow<CMessageBox>())) game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
+        return strikeMonsters(), CMap::Instance()->getArea()->isWipeout() && !Driver::hero().blockInput();
+    });
     return Driver::roomCell(place.area, place.column, place.row);
 }
 
@@ -158,6 +166,14 @@ TEST_F(Play, EveryChestShowsItsFind) {
     enum { LAST_REST = 0, DUSK_ROOM = 2 };
     constexpr int BROKEN_ROCK = t_Flag::Kind_Gimmick | 204;
     constexpr int PEG_BROKEN = t_Flag::Kind_Gimmick | 7;
+    // The chest of the sword appears when both blocks stand on their goals.
+    const auto pushBlocksOntoGoals = [](Driver& game) {
+        const auto cell = [](int column, int row) { return Driver::roomCell(GOAL_ROOM, column, row); };
+        game.moveBlock(cell(3, 4), Dir::North, 2);
+        game.moveBlock(cell(3, 2), Dir::East, 1);
+        game.moveBlock(cell(2, 4), Dir::North, 2);
+        game.walkTo(cell(3, 3));
+    };
     const Place places[] = {
         {"shield", MEADOW, 0, 4, 6, {story(4) | t_Flag::Not, story(13)}},
         {"candle", WOOD, 0, 2, 6, {}},
@@ -173,39 +189,51 @@ TEST_F(Play, EveryChestShowsItsFind) {
         {"potion", CELLARS_2, ANTEROOM, 2, 1, {}},
         {"boss_key", CELLARS_2, FERRY_ROOM, 3, 1, {}, 1},
         {"charm", CELLARS_2, BELT_ROOM, 3, 1, {}},
-        {"sword",
-         CELLARS_2,
-         GOAL_ROOM,
-         3,
-         1,
-         {},
-         4,
-         [](Driver& game) {
-             const auto cell = [](int column, int row) { return Driver::roomCell(GOAL_ROOM, column, row); };
-             game.moveBlock(cell(3, 4), Dir::North, 2);
-             game.moveBlock(cell(3, 2), Dir::East, 1);
-             game.moveBlock(cell(2, 4), Dir::North, 2);
-             game.walkTo(cell(3, 3));
-         }},
+        {"sword", CELLARS_2, GOAL_ROOM, 3, 1, {}, 4, pushBlocksOntoGoals},
         {"hammer", CELLARS_2, VAULT, 2, 5, {}},
         {"guardian_heart", CELLARS_2, VAULT, 4, 5, {}},
         {"dawn_stone", CELLARS_2, VAULT, 4, 2, {PEG_BROKEN}},
         {"hero_sword", LAST_FLOOR, LAST_REST, 2, 1, {}},
         {"dusk_stone", LAST_FLOOR, DUSK_ROOM, 4, 3, {}},
     };
+    // Judges the show whose message is up, keeps its picture when it is faulty or asked for, and answers the message.
+    const auto expectInSight = [&](const std::string& name, bool isPictured) {
+        if (const std::string faults = faultsOfShow(); !faults.empty()) {
+            ADD_FAILURE() << name << ": " << faults;
+            screenshot(fmt::format("chest_view_hidden_{}", name));
+        } else if (isPictured) {
+            screenshot(fmt::format("chest_view_{}", name));
+        }
+        readMessage();
+    };
     newGame();
+    // What monsters drop comes in a chest of its own, where they fell: every piece of gear that the game rolls.
+    warpInWorld(blockCell(MEADOW, 8, 12));
+    strikeMonsters();
+    for (const uint32_t id :
+         {MulId(1, 16, 0), MulId(1, 16, 1), MulId(1, 16, 2), MulId(1, 16, 3), MulId(1, 17, 0), MulId(1, 17, 1),
+          MulId(1, 24, 0), MulId(1, 24, 1), MulId(1, 24, 2), MulId(1, 2, 0), MulId(1, 3, 0), MulId(1, 1, 0),
+          MulId(1, 1, 1), MulId(1, 9, 0), MulId(1, 8, 0), MulId(1, 10, 0)}) {
+        teleport(blockCell(MEADOW, 8, 12));
+        const Vec3 chest = blockCell(MEADOW, 8, 10);
+        CPopDisp::Instance()->createDropItem(CItemDataOne::create(*CItemSrcMgr::Instance()->find(id), 0), chest);
+        walkToward(chest, [] { return hero().blockInput(); });
+        window<CMessageBox>();
+        expectInSight(fmt::format("{}", MulId(id)), false);
+        runUntil([] { return !hero().blockInput(); }, 5 * SECOND);
+    }
     for (const Place& place : places) {
         const Vec3 chest = goBefore(*this, place);
         if (place.prepare) place.prepare(*this);
-        walkToward(chest, [] { return hero().blockInput(); });
-        window<CMessageBox>();
-        if (const std::string faults = faultsOfShow(); !faults.empty()) {
-            ADD_FAILURE() << place.name << ": " << faults;
-            screenshot(fmt::format("chest_view_hidden_{}", place.name));
-        } else {
-            screenshot(fmt::format("chest_view_{}", place.name));
+        // A chest that a monster left on the way opens first.
+        for (int dropped = 0; dropped < 3; ++dropped) {
+            walkToward(chest, [] { return hero().blockInput(); });
+            window<CMessageBox>();
+            if (chestAt(chest)->isOpening()) break;
+            readMessage();
+            runUntil([] { return !hero().blockInput(); }, 5 * SECOND);
         }
-        readMessage();
+        expectInSight(place.name, true);
         runUntil([] { return !hero().blockInput() || CEventScene::Instance(); }, 5 * SECOND);
     }
     log.take("can't create drop treasure");
