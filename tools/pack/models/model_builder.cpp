@@ -1,4 +1,5 @@
 #include "pack/models/model_builder.h"
+#include <cctype>
 
 #include <algorithm>
 
@@ -70,9 +71,13 @@ engine::NamedValue vectorValue(std::string name, engine::Vec3 value) {
     return {std::move(name), {value.x, value.y, value.z}, {}};
 }
 
-/// A component's colours are named "...Color..." or "m_col...": a palette name there is a colour, not a whole number.
+/// A component's colours are named "...Color..." or "m_colOn" and the like: a palette name there is a colour, not a
+/// whole number.
 bool isColourField(const std::string& name) {
-    return name.find("olor") != std::string::npos || name.starts_with("m_col");
+    constexpr std::string_view SHORT_PREFIX = "m_col";
+    return name.find("olor") != std::string::npos ||
+           (name.starts_with(SHORT_PREFIX) && name.size() > SHORT_PREFIX.size() &&
+            std::isupper(static_cast<unsigned char>(name[SHORT_PREFIX.size()])));
 }
 
 engine::NamedValue readValue(const std::string& name, const Source& source, const Colors& colors) {
