@@ -1,7 +1,7 @@
 #include "pack/models/model_builder.h"
-#include <cctype>
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/config/layers.h"
 #include "pack/frame/packer.h"
