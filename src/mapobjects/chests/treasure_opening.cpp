@@ -25,10 +25,11 @@ constexpr float HELD_HEIGHT = 1.5f;
 /// The find faces the camera and turns this far to either side and back, so that its shape reads in depth.
 constexpr float SWAY_DEGREES = 30.0f;
 constexpr float SWAY_SECONDS = 3.0f;
-/// From the point that is held up to just above the player's hair.
-constexpr float HEAD_CLEARANCE = 0.9f;
-/// Anything taller would reach out of the close view.
-constexpr float TALLEST_FIND = 0.8f;
+/// From the point that is held up, at the height of the hero's face, to the find's foot. The close view looks down on
+/// that point from above his eyes, so a find held lower shows its foot behind his hair or hat.
+constexpr float HEAD_CLEARANCE = 1.1f;
+/// Anything taller would reach into the displays at the top of the close view.
+constexpr float TALLEST_FIND = 0.55f;
 /// A find this much longer along z than across is a tool held by its grip: a sword, the bow, the candle.
 constexpr float LONG_RATIO = 1.5f;
 /// A find thinner than this along x than along z is turned to show its broad side.

@@ -107,6 +107,22 @@ models:
     EXPECT_NEAR(right.forward().x, -1.0f, 0.01f);
 }
 
+TEST_F(PackedModels, ComponentValuesNameColoursFromThePalette) {
+    const engine::ModelData model = pack(R"(
+models:
+  1.0.0:
+    components: {Glow: {m_colOn: red, m_colOff: [0, 0, 1, 1], m_outlineColor: blue, m_weight: 2}}
+)");
+    ASSERT_FALSE(model.nodes.empty());
+    ASSERT_EQ(model.nodes[0].components.size(), 1u);
+    std::map<std::string, std::vector<double>> numbers;
+    for (const engine::NamedValue& value : model.nodes[0].components[0].values) numbers[value.name] = value.numbers;
+    EXPECT_EQ(numbers["m_colOn"], (std::vector<double>{1, 0, 0, 1}));
+    EXPECT_EQ(numbers["m_colOff"], (std::vector<double>{0, 0, 1, 1}));
+    EXPECT_EQ(numbers["m_outlineColor"], (std::vector<double>{0, 0, 1, 1}));
+    EXPECT_EQ(numbers["m_weight"], (std::vector<double>{2}));
+}
+
 TEST_F(PackedModels, AMistakeIsReportedWhereItStandsAndCostsOnlyItsTemplate) {
     const engine::ModelData model = pack(R"(shapes: {loop: {use: loop}}
 models:

@@ -1,6 +1,7 @@
 #include "pack/models/model_builder.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/config/layers.h"
 #include "pack/frame/packer.h"
@@ -70,13 +71,22 @@ engine::NamedValue vectorValue(std::string name, engine::Vec3 value) {
     return {std::move(name), {value.x, value.y, value.z}, {}};
 }
 
+/// A component's colours are named "...Color..." or "m_colOn" and the like: a palette name there is a colour, not a
+/// whole number.
+bool isColourField(const std::string& name) {
+    constexpr std::string_view SHORT_PREFIX = "m_col";
+    return name.find("olor") != std::string::npos ||
+           (name.starts_with(SHORT_PREFIX) && name.size() > SHORT_PREFIX.size() &&
+            std::isupper(static_cast<unsigned char>(name[SHORT_PREFIX.size()])));
+}
+
 engine::NamedValue readValue(const std::string& name, const Source& source, const Colors& colors) {
     engine::NamedValue value{.name = name};
     if (source.isMap()) {
         value.text = source.require("node").text();
     } else if (source.isList()) {
         for (const Source& item : source.items()) value.numbers.push_back(item.real());
-    } else if (name.find("olor") != std::string::npos && !parseFloat(source.text())) {
+    } else if (isColourField(name) && !parseFloat(source.text())) {
         const engine::Color color = colors.plain(source);
         value.numbers = {color.r, color.g, color.b, color.a};
     } else if (const auto whole = source.names().integer(value.text = source.text())) {
