@@ -109,10 +109,14 @@ void CMain::destroyed() {
 }
 
 void CMain::setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name) {
+    if (Instance()) hideDisplays({CWinMain::windowId, CWinShortCut::windowId}, hide, taker, name);
+}
+
+void CMain::hideDisplays(std::initializer_list<uint32_t> ids, bool hide, const engine::Tracked& taker,
+                         std::string_view name) {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
-    for (const uint32_t id : {CWinMain::windowId, CWinShortCut::windowId})
-        hideDisplay(windows->find(id), hide, taker, name);
+    for (const uint32_t id : ids) hideDisplay(windows->find(id), hide, taker, name);
 }
 
 void CMain::hideDisplay(CWindowBase* window, bool hide, const engine::Tracked& taker, std::string_view name) {
