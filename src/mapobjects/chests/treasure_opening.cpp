@@ -148,8 +148,15 @@ void CTreasure::rise(const CPlayer& player) {
 }
 
 void CTreasure::showMessage() {
-    m_cMB = CMessageBox::create(getTreasureComment(), CMessageBox::e_Type::Ok);
+    m_cMB = CMessageBox::create(getTreasureComment(), CMessageBox::e_Type::Ok, 0,
+                                CMessageBox::bind(this, &CTreasure::dlMBGain));
     m_state = e_Step::Message;
+}
+
+// Once answered, the box may stay up with a question that was asked after the chest's; the show does not wait for it.
+bool CTreasure::dlMBGain(e_MessageBoxKind, int) {
+    m_cMB = nullptr;
+    return true;
 }
 
 void CTreasure::spinModel() {
