@@ -47,6 +47,9 @@ public:
     void destroyed() override;
 
 private:
+    template <class Display>
+    static void hideOne(Display* display, bool hide, const engine::Tracked& taker, std::string_view name);
+
     Routine prepare();
     void openWindows();
     Routine createDisplays();
