@@ -122,6 +122,7 @@ void CMessageBox::setCaption(std::string_view caption) {
 }
 
 void CMessageBox::onClick(CWinCtrlBase& cCtrl) {
+    // Only a button counts as the click: after a tap on the text, a close would otherwise answer nobody at all.
     const auto button = std::ranges::find(BOX_BUTTONS, cCtrl.id(), &BoxButton::id);
     if (button != std::end(BOX_BUTTONS)) answer(button->answer);
 }

@@ -126,6 +126,23 @@ TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
     }
 }
 
+TEST_F(Objects, AChestLetsTheHeroGoOnItsOwnAnswerWhileAQuestionAskedAfterItWaits) {
+    dropChestAt(spot());
+    walkToward(spot(), [] { return findWindow<CMessageBox>() != nullptr; });
+    std::vector<CMessageBox::e_Kind> answers;
+    CMessageBox::create("shared", CMessageBox::e_Type::Ok, 0, [&](CMessageBox::e_Kind answer, int) {
+        answers.push_back(answer);
+        return true;
+    });
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    EXPECT_TRUE(reaches([] { return !hero().blockInput(); }, SECOND));
+    EXPECT_FALSE(areDisplaysHidden());
+    ASSERT_TRUE(findWindow<CMessageBox>());
+    EXPECT_EQ(findWindow<CMessageBox>()->caption(), "shared");
+    EXPECT_EQ(readMessage(), "shared");
+    EXPECT_THAT(answers, testing::ElementsAre(CMessageBox::e_Kind::Ok));
+}
+
 TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
     const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), 2.0f);
     load(scene);

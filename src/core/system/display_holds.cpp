@@ -69,19 +69,21 @@ void CDisplayHolds::take(CWindowBase* window, CWinCtrlBase* ctrl, const engine::
 }
 
 void CDisplayHolds::giveBack(const engine::Tracked* thing, const engine::Tracked& taker) {
-    t_Display* held = find(thing);
-    if (!held || !held->hold.giveBack(taker)) return;
-    show(*held);
-    std::erase_if(m_aDisplay, [held](const t_Display& display) { return &display == held; });
+    const auto held = std::ranges::find(m_aDisplay, thing, thingOf);
+    if (held != m_aDisplay.end()) giveBack(held, taker);
 }
 
 void CDisplayHolds::giveBackAll(const engine::Tracked& taker) {
     for (size_t i = m_aDisplay.size(); i-- > 0;) {
-        t_Display& display = m_aDisplay[i];
-        if (!display.hold.isHeldBy(taker) || !display.hold.giveBack(taker)) continue;
-        show(display);
-        m_aDisplay.erase(m_aDisplay.begin() + static_cast<ptrdiff_t>(i));
+        const auto display = m_aDisplay.begin() + static_cast<ptrdiff_t>(i);
+        if (display->hold.isHeldBy(taker)) giveBack(display, taker);
     }
+}
+
+void CDisplayHolds::giveBack(std::vector<t_Display>::iterator display, const engine::Tracked& taker) {
+    if (!display->hold.giveBack(taker)) return;
+    show(*display);
+    m_aDisplay.erase(display);
 }
 
 void CDisplayHolds::settle() {

@@ -40,6 +40,8 @@ private:
     t_Display* find(const engine::Tracked* thing);
     void take(CWindowBase* window, CWinCtrlBase* ctrl, const engine::Tracked& taker, std::string_view name);
     void giveBack(const engine::Tracked* thing, const engine::Tracked& taker);
+    /// Shows it again and forgets it when `taker`'s was the last hold.
+    void giveBack(std::vector<t_Display>::iterator display, const engine::Tracked& taker);
 
     std::vector<t_Display> m_aDisplay;
 };

@@ -109,26 +109,31 @@ void CMain::destroyed() {
 }
 
 void CMain::setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name) {
+    if (Instance()) hideDisplays({CWinMain::windowId, CWinShortCut::windowId}, hide, taker, name);
+}
+
+void CMain::hideDisplays(std::initializer_list<uint32_t> ids, bool hide, const engine::Tracked& taker,
+                         std::string_view name) {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
-    for (const uint32_t id : {CWinMain::windowId, CWinShortCut::windowId})
-        hideDisplay(windows->find(id), hide, taker, name);
+    for (const uint32_t id : ids) hideDisplay(windows->find(id), hide, taker, name);
+}
+
+template <class Display>
+void CMain::hideOne(Display* display, bool hide, const engine::Tracked& taker, std::string_view name) {
+    if (Instance()) {
+        Instance()->m_displays.setHide(display, hide, taker, name);
+    } else if (display) {
+        display->setHide(hide);
+    }
 }
 
 void CMain::hideDisplay(CWindowBase* window, bool hide, const engine::Tracked& taker, std::string_view name) {
-    if (Instance()) {
-        Instance()->m_displays.setHide(window, hide, taker, name);
-    } else if (window) {
-        window->setHide(hide);
-    }
+    hideOne(window, hide, taker, name);
 }
 
 void CMain::hideDisplay(CWinCtrlBase* ctrl, bool hide, const engine::Tracked& taker, std::string_view name) {
-    if (Instance()) {
-        Instance()->m_displays.setHide(ctrl, hide, taker, name);
-    } else if (ctrl) {
-        ctrl->setHide(hide);
-    }
+    hideOne(ctrl, hide, taker, name);
 }
 
 void CMain::giveBackDisplays(const engine::Tracked& taker) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,11 @@ public:
     CWinTarget* winTarget() const { return m_winTarget; }
     /// Hides the heads-up display and the shortcut bar for `taker`, or gives back its hold of them: they show again
     /// once nobody else holds them.
+    /// Outside the main scene it changes nothing.
     static void setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name);
+    /// The same for the open windows of these identifiers.
+    static void hideDisplays(std::initializer_list<uint32_t> ids, bool hide, const engine::Tracked& taker,
+                             std::string_view name);
     /// The same for any window or button of the field. Outside the scene nobody else can hold it, and it is hidden or
     /// shown at once.
     static void hideDisplay(CWindowBase* window, bool hide, const engine::Tracked& taker, std::string_view name);
@@ -42,6 +47,9 @@ public:
     void destroyed() override;
 
 private:
+    template <class Display>
+    static void hideOne(Display* display, bool hide, const engine::Tracked& taker, std::string_view name);
+
     Routine prepare();
     void openWindows();
     Routine createDisplays();

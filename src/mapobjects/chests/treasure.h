@@ -64,6 +64,7 @@ private:
     void lift(CPlayer& player);
     void rise(const CPlayer& player);
     void showMessage();
+    bool dlMBGain(e_MessageBoxKind eKind, int iMsgBoxId);
     void restoreMusic();
     void spinModel();
 

@@ -149,8 +149,15 @@ void CTreasure::rise(const CPlayer& player) {
 }
 
 void CTreasure::showMessage() {
-    m_cMB = CMessageBox::create(getTreasureComment(), CMessageBox::e_Type::Ok);
+    m_cMB = CMessageBox::create(getTreasureComment(), CMessageBox::e_Type::Ok, 0,
+                                CMessageBox::bind(this, &CTreasure::dlMBGain));
     m_state = e_Step::Message;
+}
+
+// Once answered, the box may stay up with a question that was asked after the chest's; the show does not wait for it.
+bool CTreasure::dlMBGain(e_MessageBoxKind, int) {
+    m_cMB = nullptr;
+    return true;
 }
 
 void CTreasure::spinModel() {
@@ -164,16 +171,15 @@ void CTreasure::spinModel() {
 }
 
 // Every end of the show gives back what its beginning took, also one that clearing the field cuts short as the hero
-// changes area: without it the displays stayed hidden and the music silent until the next map. They come back before
-// the story is asked, since a scene that it starts in place hides the displays again, and must find them shown.
+// changes area: without it the displays stayed hidden and the music silent until the next map.
 void CTreasure::finish() {
     m_look.finish();
     if (m_goTreasure) m_goTreasure->destroyNow();
     if (m_mrTreasure) std::exchange(m_mrTreasure, nullptr)->release();
     m_state = e_Step::Idle;
+    if (CStoryMgr* story = CStoryMgr::Instance()) story->onTalk(0);
     CMain::setWindowHideState(false, *this, TAKER_NAME);
     restoreMusic();
-    if (CStoryMgr* story = CStoryMgr::Instance()) story->onTalk(0);
 }
 
 /// A scene that is being left takes the music with it, and the next one brings its own.

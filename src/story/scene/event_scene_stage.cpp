@@ -32,12 +32,9 @@ constexpr uint8_t BACKGROUND_OF_MAP = 0;
 
 /// A scene that ends gives back only its own hold: a lesson or a chest that hid a window as well keeps it hidden.
 void hideFieldWindows(bool hide, const CEventScene& scene) {
-    const CWindowMgr* windows = CWindowMgr::Instance();
-    if (!windows) return;
-    for (const uint32_t id :
-         {CWinMainBase::windowId, CWinPartyBase::windowId, CWinMenuBase::windowId, CWinShortCutBase::windowId}) {
-        CMain::hideDisplay(windows->find(id), hide, scene, "the scene in place");
-    }
+    CMain::hideDisplays(
+        {CWinMainBase::windowId, CWinPartyBase::windowId, CWinMenuBase::windowId, CWinShortCutBase::windowId}, hide,
+        scene, "the scene in place");
 }
 
 void closeIfOpen(CWindowBase* window) {

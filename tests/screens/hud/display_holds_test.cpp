@@ -5,6 +5,7 @@
 #include "characters/town/npc_town.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
+#include "core/system/main.h"
 #include "core/system/main_system.h"
 #include "core/system/share_controller.h"
 #include "items/field/pop_disp.h"
@@ -24,6 +25,7 @@
 #include "support/item_tables.h"
 #include "support/play.h"
 #include "ui/message_box.h"
+#include "ui/windows/window_fixture.h"
 
 namespace brisel::test {
 namespace {
@@ -182,6 +184,18 @@ TEST_F(FieldDisplays, WhatAnotherStillHoldsStaysHiddenWhoeverGivesBackFirst) {
         expectHidden(hiddenBy(second), false);
         step(SECOND);
     }
+}
+
+class HeadsUpDisplay : public WindowTest {};
+
+TEST_F(HeadsUpDisplay, IsLeftAsItIsOutsideTheMainScene) {
+    const SpyWindow& hud = open(LayoutBuilder(CWinMain::windowId));
+    const SpyWindow& bar = open(LayoutBuilder(CWinShortCut::windowId));
+    struct Taker : engine::Tracked {};
+    const Taker chest;
+    CMain::setWindowHideState(true, chest, "a chest");
+    EXPECT_FALSE(hud.hide());
+    EXPECT_FALSE(bar.hide());
 }
 
 }  // namespace
