@@ -191,11 +191,12 @@ TEST_F(Play, APushIntoAGateOpensItNoMore) {
 TEST_F(Play, NameEntry) {
     toTitle();
     CWinNameEdit::create();
-    // The caret blinks in the box from the start, and keys go to it without a tap.
+    // The box takes the keys once tapped, as its help says.
     const CWinCtrlBase* nameBox = window<CWinNameEdit>().find(CWinNameEdit::EDITBOX_Name);
-    EXPECT_EQ(dynamic_cast<const IWinKeyFocusable*>(nameBox), CWindowMgr::Instance()->focusObject());
-    step(SECOND / 4);
+    EXPECT_FALSE(CWindowMgr::Instance()->focusObject());
     screenshot("name_entry_opened");
+    tap<CWinNameEdit>(CWinNameEdit::EDITBOX_Name);
+    EXPECT_EQ(dynamic_cast<const IWinKeyFocusable*>(nameBox), CWindowMgr::Instance()->focusObject());
     type("Ann");
     EXPECT_EQ(nameBox->caption(), "Ann");
     window<CWinNameEdit>().setCtrlCaption(CWinNameEdit::EDITBOX_Name, "");

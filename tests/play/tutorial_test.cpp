@@ -493,20 +493,7 @@ TEST_F(Play, TheEquipmentLessonPutsOnAShieldOnlyIntoAnEmptySlot) {
         if (shields.isInBag) own.itembox().create(LESSON_SHIELD, 1);
         CTutorialMgr::Instance()->beginNumber(1);
         pupil.checkEveryStep(shields.isInBag ? "worn_and_bag" : shields.isWorn ? "worn" : "none");
-        pupil.read(CTLEquipment::Introduce + 1);
-        pupil.tapFocus(CTLEquipment::ChooseTab, "");
-        pupil.tapFocus(CTLEquipment::ExplainSets, "");
-        pupil.read(CTLEquipment::ExplainSets + 1);
-        pupil.read(CTLEquipment::ExplainShortcuts + 1);
-        EXPECT_FALSE(findWindow<CWinChangeEquip>());
-        EXPECT_FALSE(findWindow<CWinStatus>());
-        pupil.reach(CTLEquipment::AwaitDrop);
-        const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
-        pupil.dragToFocus(*list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0));
-        pupil.read(CTLEquipment::AwaitDrop + 1);
-        pupil.tapFocus(CTLEquipment::AwaitField, "");
-        pupil.read(CTLEquipment::AwaitField + 1);
-        pupil.reach(-1);
+        pupil.learnEquipment(false);
         EXPECT_TRUE(own.checkFlag(CTLEquipment::FLAG_DONE));
         const auto shield = own.getEquipItemBox(0)->get(e_EquipPart::Shield);
         EXPECT_EQ(shield ? shield->uid() : 0, worn) << "the shield worn stays on";
@@ -549,13 +536,7 @@ TEST_F(Play, ATapOnTheSetToBeDraggedOpensNoGearOverTheLesson) {
     COwnData::Instance()->setFlag(CTLEquipment::FLAG_DONE | t_Flag::Not);
     CTutorialMgr::Instance()->beginNumber(1);
     pupil.read(CTLEquipment::Introduce + 1);
-    pupil.tapFocus(CTLEquipment::ChooseTab, "");
-    pupil.tapFocus(CTLEquipment::ExplainSets, "");
-    pupil.read(CTLEquipment::ExplainSets + 1);
-    pupil.read(CTLEquipment::ExplainShortcuts + 1);
-    pupil.reach(CTLEquipment::AwaitDrop);
-    const CWinCtrlBase* list = findWindow<CWinEquipSet>()->find(CWinEquipSet::LISTBOX_EquipSet);
-    const Ref<CWinCtrlBase> set = list->getContentsFromIndex(0)->find(CWinEquipSet::RENDERICON_EquipSet0);
+    const Ref<CWinCtrlBase> set = pupil.learnEquipmentUpToTheDrag(false);
     for (const int waiting : {static_cast<int>(CTLEquipment::AwaitDrop), static_cast<int>(CTLEquipment::AwaitField)}) {
         SCOPED_TRACE(waiting == CTLEquipment::AwaitDrop ? "before the drag" : "on the way back");
         tap(*set);

@@ -11,15 +11,6 @@ constexpr MulId MSG_NAME_NOT_SHOWABLE(100, 0, 60);
 
 }  // namespace
 
-// The box is the window's only question: it takes the keys at once, so the caret shows before any tap.
-void CWinNameEdit::onCreate() {
-    focusName();
-}
-
-void CWinNameEdit::focusName() {
-    if (auto* nameBox = dynamic_cast<CWinCtrlEditbox*>(find(EDITBOX_Name))) nameBox->focus();
-}
-
 void CWinNameEdit::onClickEnter(CWinCtrlBase& cCtrl) {
     const auto* nameBox = dynamic_cast<CWinCtrlEditbox*>(&cCtrl);
     if (!nameBox || cCtrl.id() != EDITBOX_Name) return;
@@ -33,7 +24,6 @@ void CWinNameEdit::onClickEnter(CWinCtrlBase& cCtrl) {
 
 void CWinNameEdit::onOK(int) {
     setCtrlCaption(EDITBOX_Name, "");
-    focusName();
 }
 
 }  // namespace brisel

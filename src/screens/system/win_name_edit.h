@@ -7,12 +7,8 @@ namespace brisel {
 /// Asks for the hero's name.
 class CWinNameEdit : public CWinNameEditBase {
 public:
-    void onCreate() override;
     void onClickEnter(CWinCtrlBase& cCtrl) override;
     void onOK(int msgBoxWinID) override;
-
-private:
-    void focusName();
 };
 
 }  // namespace brisel

@@ -5,6 +5,7 @@
 #include "screens/hud/win_short_cut.h"
 #include "screens/menu/win_inventory.h"
 #include "screens/menu/win_menu.h"
+#include "story/tutorial/windows/win_tutorial.h"
 
 namespace brisel {
 namespace {
@@ -40,7 +41,11 @@ void CTLUseItem::introduce() {
 }
 
 void CTLUseItem::explainTools() {
-    if (findWindow<CWinInventory>()) remark(ToolText::TOOLS);
+    const auto* tools = findWindow<CWinInventory>();
+    if (!tools) return;
+    remark(ToolText::TOOLS);
+    // The message tells of the page: the candle found and the hint that says how a tool is used.
+    window()->setSubjects({tools->find(CWinInventory::ICON_Candle), tools->find(CWinInventory::RICHTEXT_Hint)});
 }
 
 void CTLUseItem::dragTool() {

@@ -4,7 +4,9 @@
 
 #include "characters/task/char_mgr.h"
 #include "engine/platform/screen.h"
+#include "screens/equipment/win_change_equip.h"
 #include "screens/equipment/win_equip_set.h"
+#include "screens/equipment/win_status.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
 #include "screens/menu/win_inventory.h"
@@ -335,6 +337,15 @@ void Pupil::learnEquipment(bool putsOnShield) {
 }
 
 void Pupil::learnEquipmentFromTheMenuButton(bool putsOnShield) {
+    const Ref<CWinCtrlBase> firstSet = learnEquipmentUpToTheDrag(putsOnShield);
+    dragToFocus(*firstSet);
+    read(CTLEquipment::AwaitDrop + 1);
+    tapFocus(CTLEquipment::AwaitField, "back");
+    read(CTLEquipment::AwaitField + 1);
+    reach(-1);
+}
+
+CWinCtrlBase* Pupil::learnEquipmentUpToTheDrag(bool putsOnShield) {
     tapFocus(CTLEquipment::ChooseTab, "menu_button");
     tapFocus(CTLEquipment::ExplainSets, "tab");
     read(CTLEquipment::ExplainSets + 1, "sets");
@@ -344,14 +355,13 @@ void Pupil::learnEquipmentFromTheMenuButton(bool putsOnShield) {
         tapFocus(CTLEquipment::AwaitChange, "item");
         read(CTLEquipment::AwaitChange + 1);
     }
-    const Ref<CWinCtrlBase> firstSet = findFirstSet();
     read(CTLEquipment::ExplainShortcuts + 1);
+    if (!putsOnShield) {
+        EXPECT_FALSE(findWindow<CWinChangeEquip>()) << "a lesson that puts on no shield opens no list of shields";
+        EXPECT_FALSE(findWindow<CWinStatus>()) << "a lesson that puts on no shield opens no gear";
+    }
     reach(CTLEquipment::AwaitDrop, "drag_set");
-    dragToFocus(*firstSet);
-    read(CTLEquipment::AwaitDrop + 1);
-    tapFocus(CTLEquipment::AwaitField, "back");
-    read(CTLEquipment::AwaitField + 1);
-    reach(-1);
+    return findFirstSet();
 }
 
 void Pupil::learnTools() {

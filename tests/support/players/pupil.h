@@ -40,6 +40,8 @@ public:
     void learnEquipment(bool putsOnShield = true);
     /// The same after its first message.
     void learnEquipmentFromTheMenuButton(bool putsOnShield = true);
+    /// The same until it waits for the first set to be dragged to the bar; gives that set.
+    CWinCtrlBase* learnEquipmentUpToTheDrag(bool putsOnShield);
     void learnTools();
 
 private:

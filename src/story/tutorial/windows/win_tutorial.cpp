@@ -214,7 +214,8 @@ void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
                arrow.side * ((frameSize + arrowSize) / 2.0f + ARROW_GAP + bob);
     };
     size_t index = static_cast<size_t>(m_tFocus.m_eType) - static_cast<size_t>(e_TutorialFocusType::Left);
-    // At the edge of the screen, or over a control of another window, the arrow points from the opposite side.
+    // At the edge of the screen, or over a control of another window, the arrow points from the opposite side: the
+    // side that its kind names would hide the hearts above the menu's first tab, or put it off the screen.
     const auto isOnScreen = [&](size_t side) {
         return Rect{0.0f, 0.0f, width(), height()}.contains(place(FOCUS_ARROWS[side], ARROW_BOB) + arrowSize / 2.0f);
     };

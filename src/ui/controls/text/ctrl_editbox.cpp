@@ -67,17 +67,6 @@ void CWinCtrlEditbox::procHit(CWindowMgr& cWindowMgr, CInput::e_State state) {
     m_bAdjustCursor = true;
 }
 
-void CWinCtrlEditbox::focus() {
-    CWindowMgr& manager = *CWindowMgr::Instance();
-    m_insert = static_cast<int>(Content().size());
-    m_selection = -1;
-    manager.setFocusObject(this);
-    m_bHasFocus = holdsFocus();
-    manager.setInsertionPoint(m_insert);
-    manager.setSelectionPoint(m_selection);
-    m_bAdjustCursor = true;
-}
-
 std::u16string CWinCtrlEditbox::getInputText(t_KeyboardInfo& info) const {
     info = {editype(), m_autoCorrect, isMultiline(), m_secure, m_alert, m_hideInput, static_cast<uint32_t>(m_eStyle), m_insert};
     return Content();

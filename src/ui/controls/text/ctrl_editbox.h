@@ -26,8 +26,6 @@ public:
     void goUp() override { moveCaretByLine(-1.0f); }
     void goDown() override { moveCaretByLine(1.0f); }
 
-    /// Takes the keyboard focus with the caret after the last character, as a tap there would.
-    void focus();
     /// The font has a glyph for every character of the caption.
     bool checkValidCaption() const;
     /// Where the caret stands before the character at `ofs` of a text that begins at `pos`.
