@@ -34,6 +34,7 @@ void CCharMgr::created() {
 }
 
 void CCharMgr::tick() {
+    for (CChar* chr : charList()) chr->settleSleep();
     update();
     collideCheck();
     lateUpdate();

@@ -98,10 +98,6 @@ bool CWinMenu::closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow) {
     return idNotCloseWindow != 0 && windows.find(idNotCloseWindow);
 }
 
-bool CWinMenu::holdsField() {
-    return findWindow<CWinMenu>() != nullptr;
-}
-
 void CWinMenu::onClick(CWinCtrlBase& cCtrl) {
     COwnData* own = COwnData::Instance();
     if (!own) return;
@@ -129,14 +125,10 @@ bool CWinMenu::onClose(int) {
     CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
     if (!area) return true;
 
-    // A share that runs keeps the field stopped until its own end, which gives it back; the sale comes first.
-    CWinShare* share = findWindow<CWinShare>();
-    if (own->itembox().blank() < 0 || !share || !share->takeOverField()) {
-        // An overfull inventory keeps the area blocked until enough has been sold.
-        area->setBlock(false);
-        if (area->block()) return false;
-        player->setSleep(false);
-    }
+    // An overfull inventory keeps the area held by the menu until enough has been sold.
+    area->setBlock(false, *this, "the menu");
+    if (area->blockHold().isHeldBy(*this)) return false;
+    player->holdSleep(false, *this, "the menu");
     player->calcStatus();
     if (own->equipitembox().ArrayEquipItemUID() != m_aEquipItemUID) putOnChangedEquipment(*player);
     if (CWinShortCut* bar = findWindow<CWinShortCut>()) bar->setEditmode(false);

@@ -6,11 +6,15 @@
 #include "core/system/share_controller.h"
 #include "map/area/area.h"
 #include "map/map.h"
-#include "screens/menu/win_menu.h"
 #include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_mgr.h"
 
 namespace brisel {
+namespace {
+
+constexpr std::string_view SHARE = "the share";
+
+}  // namespace
 
 bool CWinShare::isShareable() {
     if (CTutorialMgr::Instance() && CTutorialMgr::Instance()->isActive()) return false;
@@ -31,7 +35,6 @@ void CWinShare::onClick(CWinCtrlBase& cCtrl) {
     CShareController* controller = CMainSystem::Instance()->share();
     if (!controller || !controller->Share()) return;
 
-    m_blkArea = CMap::Instance()->getArea()->block();
     m_bSharing = true;
     holdStill(true);
 }
@@ -43,20 +46,11 @@ void CWinShare::finish() {
     holdStill(false);
 }
 
-bool CWinShare::takeOverField() {
-    if (!m_bSharing) return false;
-    m_blkArea = false;
-    return true;
-}
-
 void CWinShare::holdStill(bool isSharing) {
-    // Woken under the open menu, the field would fight on against a player who cannot answer.
-    if (isSharing || !CWinMenu::holdsField()) {
-        // A block from before belongs to a talk, a chest or a statue, and is the share's only once they let go.
-        if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
-        // An event scene on a stage of its own has no player.
-        if (CPlayer* player = currentPlayer()) player->setSleep(isSharing);
-    }
+    // The share holds the area and the player as long as it runs; whoever else holds them keeps them held.
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(isSharing, *this, SHARE);
+    // An event scene on a stage of its own has no player.
+    if (CPlayer* player = currentPlayer()) player->holdSleep(isSharing, *this, SHARE);
     if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
     setHide(isSharing);
 }

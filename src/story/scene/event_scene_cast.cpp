@@ -30,8 +30,7 @@ CChar* createActor(const Role& role, const Vec3& start, const t_CharShape& look)
 /// The player, taken out of the user's hands, or else a double in the same equipment.
 CChar* castHero(const Role& role, const Vec3& start) {
     if (CPlayer* player = currentPlayer()) {
-        player->setBlockInput(true);
-        player->setBlockCamera(true);
+        if (const CEventScene* scene = CEventScene::Instance()) player->setBlockControl(true, *scene, CEventScene::HOLDER);
         if (CFollowCamera* camera = player->camera()) {
             camera->setLerp(false);
             camera->setEnabled(false);
@@ -75,6 +74,8 @@ CChar* castAvatar(const Role& role, const Vec3& start, const std::vector<CNpcBas
 void placeAvatar(const Role& role, CChar& chr, const Vec3& start) {
     chr.setPosition(start);
     chr.setSleep(false);
+    // An actor whom the scene put to sleep with the field plays its part.
+    if (const CEventScene* scene = CEventScene::Instance()) chr.holdSleep(false, *scene, CEventScene::HOLDER);
     chr.setEventMode(true);
     if (role.isFly()) {
         chr.setMoveType(e_MoveType::FlyStop);

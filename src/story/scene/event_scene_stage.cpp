@@ -50,17 +50,10 @@ void fadeIn() {
     if (CFadeScreen* fade = CMainSystemBase::Instance()->fadeScreen()) fade->startFadeIn(FADE_IN_SECONDS);
 }
 
-/// A warp that leaves the scene holds the hero until the scene is gone, and his area with him: a scene that ends in
-/// place meanwhile gives neither back, or the hero could open a chest that lands on him behind the fade.
-bool isFieldHeldByWarp() {
-    return CMainSystemBase::isAnySceneChanging();
-}
-
-void returnControl(CPlayer& player) {
-    if (!isFieldHeldByWarp()) {
-        player.setBlockInput(false);
-        player.setBlockCamera(false);
-    }
+/// The scene gives back only its own hold of the hero: a warp that leaves the scene holds him with his area until the
+/// scene is gone, or he could open a chest that lands on him behind the fade.
+void returnControl(CPlayer& player, const CEventScene& scene) {
+    player.setBlockControl(false, scene, CEventScene::HOLDER);
     player.setEventMode(false);
     if (CFollowCamera* camera = player.camera()) camera->setEnabled(true);
 }
@@ -99,7 +92,7 @@ void CEventScene::takeOverField() {
     for (CChar* chr : CCharMgr::Instance()->charList()) {
         if (chr->type() != e_ObjectType::Npc && chr->type() != e_ObjectType::Town) continue;
         chr->battle().clear();
-        chr->setSleep(true);
+        chr->holdSleep(true, *this, HOLDER);
     }
     if (CBattleSkillMissileMgr* missiles = CBattleSkillMissileMgr::Instance()) missiles->clear();
 }
@@ -133,7 +126,7 @@ Routine CEventScene::load(CEventSceneData esd) {
 
     m_light = map.lightPlayer();
     m_IsLoading = false;
-    CEffectMgr::Instance()->setBlock(false);
+    CEffectMgr::Instance()->setBlock(false, *this, HOLDER);
     fixedTick();
     fadeIn();
 }
@@ -157,10 +150,7 @@ void CEventScene::endInPlace() {
         if (chr->type() == e_ObjectType::Event) chr->terminate();
     }
     if (CPlayer* player = currentPlayer()) {
-        if (!isFieldHeldByWarp()) {
-            player->setBlockInput(false);
-            player->setBlockCamera(false);
-        }
+        player->setBlockControl(false, *this, HOLDER);
         player->shape()->setHideWeapon(false);
         player->shape()->setHide(false);
         if (CFollowCamera* camera = player->camera()) camera->resetFOV(FOV_RETURN_SECONDS);
@@ -177,7 +167,7 @@ void CEventScene::destroyed() {
         if (!m_isSeamless && avatar->exists()) avatar->chr().terminate();
     }
     if (CPlayer* player = currentPlayer()) {
-        returnControl(*player);
+        returnControl(*player, *this);
         player->updateEquip();
     }
     showOutlines(true);
@@ -188,8 +178,11 @@ void CEventScene::destroyed() {
 }
 
 void CEventScene::handBackField() {
-    if (const CPlayer* player = currentPlayer(); player && !isFieldHeldByWarp()) {
+    // The scene wakes the characters of the hero's area; whoever else holds one asleep (an area's block, a warp that
+    // leaves the scene) keeps it so.
+    if (const CPlayer* player = currentPlayer()) {
         for (CChar* chr : CCharMgr::Instance()->charList()) {
+            if (chr->sleepHold().isHeldBy(*this)) chr->holdSleep(false, *this, HOLDER);
             if (chr->area() == player->area()) chr->setSleep(false);
         }
     }

@@ -13,6 +13,8 @@ class CTLEquipment : public CMenuTutorial {
 public:
     static constexpr int FLAG_DONE = 0x101B;
 
+    std::string_view holderName() const override { return "the equipment lesson"; }
+
     /// A number without a name waits for the next button.
     enum Step {
         Introduce = 0,

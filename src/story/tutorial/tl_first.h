@@ -19,6 +19,8 @@ class CTLFirst : public CTutorialScript {
 public:
     static constexpr int FLAG_DONE = 0x1001;
 
+    std::string_view holderName() const override { return "the meadow's first lesson"; }
+
     /// A number that follows one of these and has no name waits for the next button.
     enum Step {
         Greet = 0,

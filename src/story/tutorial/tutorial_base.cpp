@@ -73,13 +73,11 @@ void CTutorialBase::hideCtrl(CWinCtrlBase* ctrl, bool hide) {
 }
 
 void CTutorialBase::blockInput(bool block) {
-    m_player->setBlockInput(block);
-    m_bBlocksInput = block;
+    if (m_player) m_player->setBlockInput(block, *this, holderName());
 }
 
 void CTutorialBase::blockCamera(bool block) {
-    m_player->setBlockCamera(block);
-    m_bBlocksCamera = block;
+    if (m_player) m_player->setBlockCamera(block, *this, holderName());
 }
 
 void CTutorialBase::giveBack() {
@@ -89,8 +87,8 @@ void CTutorialBase::giveBack() {
     for (CWinCtrlBase* ctrl : std::exchange(m_aHiddenCtrl, {})) {
         if (ctrl) ctrl->setHide(false);
     }
-    if (m_player && m_bBlocksInput) blockInput(false);
-    if (m_player && m_bBlocksCamera) blockCamera(false);
+    if (m_player && m_player->inputHold().isHeldBy(*this)) blockInput(false);
+    if (m_player && m_player->cameraHold().isHeldBy(*this)) blockCamera(false);
 }
 
 void CTutorialBase::opendTutorialWindow() {

@@ -29,6 +29,8 @@ public:
     virtual void release();
     /// The message's next button was pressed.
     virtual void onNext() {}
+    /// How the holds that it takes name it: "the meadow's first lesson".
+    virtual std::string_view holderName() const { return "the lesson"; }
 
     void opendTutorialWindow();
     CWinTutorial* window() const { return m_cWinTutorial; }
@@ -71,8 +73,6 @@ protected:
 private:
     std::vector<Ref<CWindowBase>> m_aHiddenWindow;
     std::vector<Ref<CWinCtrlBase>> m_aHiddenCtrl;
-    bool m_bBlocksInput = false;
-    bool m_bBlocksCamera = false;
 };
 
 /// A tutorial that runs one step a frame. A step that it does not know waits for the next button.
