@@ -217,7 +217,6 @@ TEST_F(Play, Share) {
     options.shareSheet = sheet;
     newGame();
     for (const bool isPaused : {false, true}) {
-        hero().holdSleep(isPaused, theTest(), "the test");
         CMap::Instance()->getArea()->setBlock(isPaused, theTest(), "the test");
         const Vec2 button = centerOf(*window<CWinShare>().find(CWinShare::BUTTON_Share));
         const engine::Image before = screenshot("share_button");

@@ -18,7 +18,6 @@
 #include "screens/menu/win_juery_box.h"
 #include "screens/quest/win_quest_list.h"
 #include "screens/system/win_config.h"
-#include "screens/system/win_share.h"
 #include "story/quest_mgr.h"
 #include "ui/controls/ctrl_button.h"
 
@@ -125,7 +124,9 @@ bool CWinMenu::onClose(int) {
     CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
     if (!area) return true;
 
-    // An overfull inventory keeps the area held by the menu until enough has been sold.
+    // An overfull inventory keeps the menu open, and the field held by it, until enough has been sold; whoever else
+    // holds the field meanwhile keeps it held after the menu.
+    if (!own->verifyItemBoxCapacity()) return false;
     area->setBlock(false, *this, "the menu");
     if (area->blockHold().isHeldBy(*this)) return false;
     player->holdSleep(false, *this, "the menu");
