@@ -112,19 +112,15 @@ void CMap::updateArea(int area) {
     entered->setPopData();
 }
 
-void CMap::setNpcSleepState(int /*area*/, bool sleep, const Vec3& scale) {
-    for (const Ref<CChar>& chr : areaDwellers()) {
-        if (!chr || chr->area() != m_iNowArea) continue;
-        chr->setSleep(sleep);
-        setCharScale(chr, scale);
-    }
+void CMap::setNpcSleepState(int area, bool sleep, const Vec3& scale) {
+    setNpcSleepState(area, sleep, scale, m_areaChange, AREA_CHANGE);
 }
 
 void CMap::setNpcSleepState(int /*area*/, bool sleep, const Vec3& scale, const engine::Tracked& taker,
                             std::string_view name) {
     for (const Ref<CChar>& chr : areaDwellers()) {
-        if (!chr || (sleep ? chr->area() != m_iNowArea : !chr->sleepHold().isHeldBy(taker))) continue;
-        chr->holdSleep(sleep, taker, name);
+        if (!chr || chr->area() != m_iNowArea) continue;
+        if (sleep || chr->sleepHold().isHeldBy(taker)) chr->holdSleep(sleep, taker, name);
         setCharScale(chr, scale);
     }
 }
@@ -155,7 +151,7 @@ void CMap::prepareChange(CPlayer& player) {
         if (!chr) continue;
         const bool staysBehind = chr->area() == m_iNowArea;
         chr->setActive(true);
-        chr->setSleep(staysBehind);
+        if (staysBehind || chr->sleepHold().isHeldBy(m_areaChange)) chr->holdSleep(staysBehind, m_areaChange, AREA_CHANGE);
         if (!staysBehind) continue;
         if (chr->shape()) chr->shape()->setShader(CCharMgr::Instance()->shaderAlpha());
         m_aOldAreaChar.push_back(chr);
@@ -244,7 +240,7 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
 
 void CMap::resumeAfterWarp() {
     for (const Ref<CChar>& chr : std::exchange(m_aOldAreaChar, {})) {
-        if (chr) chr->setSleep(false);
+        if (chr) chr->holdSleep(false, m_areaChange, AREA_CHANGE);
     }
     if (CArea* current = getArea(); current && !current->block()) current->setEnabled(true);
 }

@@ -178,13 +178,10 @@ void CEventScene::destroyed() {
 }
 
 void CEventScene::handBackField() {
-    // The scene wakes the characters of the hero's area; whoever else holds one asleep (an area's block, a warp that
-    // leaves the scene) keeps it so.
-    if (const CPlayer* player = currentPlayer()) {
-        for (CChar* chr : CCharMgr::Instance()->charList()) {
-            if (chr->sleepHold().isHeldBy(*this)) chr->holdSleep(false, *this, HOLDER);
-            if (chr->area() == player->area()) chr->setSleep(false);
-        }
+    // The scene wakes the characters that it put to sleep; whoever else holds one asleep (an area's block, a warp
+    // that leaves the scene) keeps it so.
+    for (CChar* chr : CCharMgr::Instance()->charList()) {
+        if (chr->sleepHold().isHeldBy(*this)) chr->holdSleep(false, *this, HOLDER);
     }
     hideFieldWindows(false);
     if (CMap* map = CMap::Instance()) map->setBackground(false, BACKGROUND_OF_MAP);
