@@ -151,7 +151,8 @@ void CMap::prepareChange(CPlayer& player) {
         if (!chr) continue;
         const bool staysBehind = chr->area() == m_iNowArea;
         chr->setActive(true);
-        if (staysBehind || chr->sleepHold().isHeldBy(m_areaChange)) chr->holdSleep(staysBehind, m_areaChange, AREA_CHANGE);
+        if (staysBehind || chr->sleepHold().isHeldBy(m_areaChange))
+            chr->holdSleep(staysBehind, m_areaChange, AREA_CHANGE);
         if (!staysBehind) continue;
         if (chr->shape()) chr->shape()->setShader(CCharMgr::Instance()->shaderAlpha());
         m_aOldAreaChar.push_back(chr);
@@ -282,7 +283,7 @@ void CMap::fadeAreas(float f) {
 
 void CMap::finishChange() {
     // A warp that began during the change holds the field until its scene is gone, with holds of its own: the change
-    // gives back its own and starts nothing, or the hero, revived behind the fade, would open a chest that lands on him.
+    // gives back its own and starts nothing, or the hero, revived behind the fade, would open a chest on himself.
     const bool isLeavingScene = CMainSystemBase::isAnySceneChanging();
     const Ref<CPlayer> player = m_player;
     if (player) {

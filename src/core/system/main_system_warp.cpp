@@ -114,7 +114,8 @@ void CMainSystem::holdLeftScene() {
     player->battle().cancel(true, false);
     // The scene's going takes the hero and the area with it, and these holds too.
     player->setBlockControl(true, *Instance(), LEAVING);
-    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(true, *Instance(), LEAVING);
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr)
+        area->setBlock(true, *Instance(), LEAVING);
 }
 
 int CMainSystem::warp(uint32_t mId, bool isSave) {

@@ -51,8 +51,8 @@ bool CArea::initialize(e_MapState state, CAreaMesh& am, int no, MulId mId, const
 }
 
 void CArea::destroyed() {
-    // An area that goes frozen would leave the effects and the missiles stopped for the next.
-    if (m_bSleep) applyBlock(false);
+    // An area that goes frozen would leave the missiles stopped for the next; its other holds end with it.
+    if (m_bSleep && CBattleSkillMissileMgr::Instance()) CBattleSkillMissileMgr::Instance()->setStop(false, *this, "");
     m_block.releaseAll();
     for (const Group& group : std::exchange(m_dicPopCtrl, {})) group->release();
     if (!CCharMgr::Instance()) return;

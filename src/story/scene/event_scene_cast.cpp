@@ -30,7 +30,8 @@ CChar* createActor(const Role& role, const Vec3& start, const t_CharShape& look)
 /// The player, taken out of the user's hands, or else a double in the same equipment.
 CChar* castHero(const Role& role, const Vec3& start) {
     if (CPlayer* player = currentPlayer()) {
-        if (const CEventScene* scene = CEventScene::Instance()) player->setBlockControl(true, *scene, CEventScene::HOLDER);
+        if (const CEventScene* scene = CEventScene::Instance())
+            player->setBlockControl(true, *scene, CEventScene::HOLDER);
         if (CFollowCamera* camera = player->camera()) {
             camera->setLerp(false);
             camera->setEnabled(false);

@@ -83,7 +83,8 @@ void CMenuTutorial::giveBack() {
 
 void CMenuTutorial::freezeField(bool frozen) {
     // The lesson gives back the area that it froze, even if another has become current since.
-    CArea* area = frozen || !m_frozenArea ? (CMap::Instance() ? CMap::Instance()->getArea() : nullptr) : m_frozenArea.get();
+    CArea* current = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
+    CArea* area = frozen || !m_frozenArea ? current : m_frozenArea.get();
     if (area) area->setBlock(frozen, *this, holderName());
     m_frozenArea = frozen ? area : nullptr;
 }
