@@ -136,8 +136,12 @@ void CArea::freeze(const engine::Tracked& taker) {
     // The one who speaks keeps moving while the rest of the area waits for the talk.
     if (!CCharMgr::Instance()) return;
     for (CChar* chr : CCharMgr::Instance()->charList()) {
-        if (isTaker(*chr, taker)) chr->holdSleep(false, *this, blockName());
+        if (isTaker(*chr, taker)) exemptFromBlock(*chr);
     }
+}
+
+void CArea::exemptFromBlock(CChar& chr) {
+    if (chr.sleepHold().isHeldBy(*this)) chr.holdSleep(false, *this, blockName());
 }
 
 void CArea::thaw() {

@@ -11,6 +11,7 @@
 namespace brisel {
 
 class CAreaMesh;
+class CChar;
 class CNpcPopCtrl;
 struct t_FloorSaveData;
 struct t_PopData;
@@ -55,6 +56,8 @@ public:
     const Hold& blockHold() const { return m_block; }
     /// Wakes the area once its last taker has ended without giving back: called every step by the map.
     void settleBlock();
+    /// Lets one character act under the block: the speaker of a talk, an actor of a scene.
+    void exemptFromBlock(CChar& chr);
 
     bool popTownNpc(const t_PopTownNpc& person);
 
