@@ -212,6 +212,32 @@ TEST_F(Play, ASignReadInTheAttackPracticeLeavesTheHeroToTheLesson) {
     EXPECT_FALSE(findWindow<CWinMain>()->hide());
 }
 
+TEST_F(Play, ALessonThatWarnsDuringAnAreaChangeKeepsTheHero) {
+    screenshotPrefix = "seam_";
+    Pupil pupil(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.read(CTLFirst::ReadAboutAttack);
+    pupil.reach(CTLFirst::AwaitAttack);
+
+    // One swing by the meadow's western edge, then over the seam to the village just before the practice is over.
+    walkTo(blockCell(LESSON_MEADOW, 0, 8));
+    tap(MIDDLE);
+    runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
+    step(2 * SECOND);
+    ASSERT_TRUE(runAlong({-1, 0, 0}, SECOND, [] { return CMap::Instance()->isChangeArea(); }));
+    runUntil([] { return Pupil::step() > CTLFirst::Warn; }, 2 * SECOND);
+    ASSERT_TRUE(CMap::Instance()->isChangeArea()) << "the lesson warned after the change";
+    runUntil([] { return !CMap::Instance()->isChangeArea(); }, 3 * SECOND);
+    step(SECOND / 2);
+    screenshot("warned_in_the_change");
+    EXPECT_EQ(hero().inputHold().describe(), "input held by the meadow's first lesson");
+    EXPECT_EQ(hero().cameraHold().describe(), "camera held by the meadow's first lesson");
+}
+
 TEST_F(Play, TheToolLessonWaitsUntilTheFirstIsOver) {
     screenshotPrefix = "late_";
     Pupil pupil(*this);
