@@ -37,15 +37,11 @@ std::string windowMessage(uint32_t mMsgId) {
 }  // namespace
 
 CMessageBox* CMessageBox::create(std::string_view msg, e_Type eType, int iMsgBoxId, IMessageBox* iMB) {
-    CMessageBox* box = open(msg, eType, iMsgBoxId, dynamic_cast<CWindowBase*>(iMB));
-    if (box) box->m_iMessageBox = iMB;
-    return box;
+    return ask({std::string(msg), eType, iMsgBoxId, iMB, nullptr, dynamic_cast<CWindowBase*>(iMB)});
 }
 
 CMessageBox* CMessageBox::create(std::string_view msg, e_Type eType, int iMsgBoxId, DlMessageBox dlMessageBox) {
-    CMessageBox* box = open(msg, eType, iMsgBoxId, nullptr);
-    if (box) box->m_dlMessageBox = std::move(dlMessageBox);
-    return box;
+    return ask({std::string(msg), eType, iMsgBoxId, nullptr, std::move(dlMessageBox), nullptr});
 }
 
 CMessageBox* CMessageBox::create(uint32_t mMsgId, e_Type eType, int iMsgBoxId, IMessageBox* iMB) {
@@ -56,19 +52,37 @@ CMessageBox* CMessageBox::create(uint32_t mMsgId, e_Type eType, int iMsgBoxId, D
     return create(windowMessage(mMsgId), eType, iMsgBoxId, std::move(dlMessageBox));
 }
 
-CMessageBox* CMessageBox::open(std::string_view msg, e_Type eType, int iMsgBoxId, CWindowBase* cParent) {
-    CMessageBox* box = CMessageBoxBase::create(cParent);
+CMessageBox* CMessageBox::ask(t_Question question) {
+    CMessageBox* box = CMessageBoxBase::create(question.parent);
     if (!box) return nullptr;
-    if (std::exchange(box->m_bAnswering, false)) {
-        box->m_bClick = false;
-        box->m_iMessageBox.reset();
-        box->m_dlMessageBox = nullptr;
-        box->setParent(cParent);
+    // Put over the question that another asker waits on, the new one would take its answer, and leave that asker
+    // waiting for ever: a chest that holds the hero, a share that holds the field. It waits its turn instead.
+    if (box->m_bAsked && !std::exchange(box->m_bAnswering, false)) {
+        box->m_aWaiting.push_back(std::move(question));
+    } else {
+        box->show(std::move(question));
     }
-    box->m_msgBoxId = iMsgBoxId;
-    box->setType(eType);
-    box->setCaption(msg);
     return box;
+}
+
+void CMessageBox::show(t_Question question) {
+    m_bAsked = true;
+    m_bClick = false;
+    m_bToldCancel = false;
+    m_iMessageBox = question.iMessageBox;
+    m_dlMessageBox = std::move(question.dlMessageBox);
+    if (parent() != question.parent.get()) setParent(question.parent);
+    m_msgBoxId = question.iMsgBoxId;
+    setType(question.eType);
+    setCaption(question.msg);
+}
+
+bool CMessageBox::showNext() {
+    if (m_aWaiting.empty()) return false;
+    t_Question next = std::move(m_aWaiting.front());
+    m_aWaiting.pop_front();
+    show(std::move(next));
+    return true;
 }
 
 void CMessageBox::onCreate() {
@@ -123,7 +137,7 @@ void CMessageBox::answer(e_Kind eKind) {
     if (delegate) delegate(eKind, id);
     if (receiver) receiver->iMessageBox(eKind, id);
     const bool isReused = !std::exchange(m_bAnswering, false);
-    if (!isReused && !isClose()) close(0);
+    if (!isReused && !isClose() && !showNext()) close(0);
 }
 
 bool CMessageBox::onClose(int) {
@@ -131,10 +145,24 @@ bool CMessageBox::onClose(int) {
     m_bAnswering = true;
     const bool mayClose = askToCancel();
     const bool isReused = !std::exchange(m_bAnswering, false);
-    return mayClose && !isReused;
+    return mayClose && !isReused && !showNext();
+}
+
+void CMessageBox::destroyed() {
+    // Removed without a close that it could refuse, or dropped with the scene: nobody stays waiting for an answer.
+    const bool isAnswered = m_bClick || m_bToldCancel || isClose() || !m_bAsked;
+    if (!isAnswered) tellCancel({{}, m_eType, m_msgBoxId, m_iMessageBox, m_dlMessageBox, parent()});
+    for (const t_Question& question : std::exchange(m_aWaiting, {})) tellCancel(question);
+    CMessageBoxBase::destroyed();
+}
+
+void CMessageBox::tellCancel(const t_Question& question) {
+    if (question.dlMessageBox) question.dlMessageBox(e_Kind::Cancel, question.iMsgBoxId);
+    if (question.iMessageBox) question.iMessageBox->iMessageBox(e_Kind::Cancel, question.iMsgBoxId);
 }
 
 bool CMessageBox::askToCancel() {
+    m_bToldCancel = true;
     const int id = m_msgBoxId;
     if (const DlMessageBox delegate = m_dlMessageBox) return delegate(e_Kind::Cancel, id);
     const Ref<CWindowBase> opener = parent();

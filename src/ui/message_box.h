@@ -1,10 +1,14 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "layouts/message_box_base.h"
 
 namespace brisel {
 
-/// The game's one dialog: a text and up to three buttons. Opening another while it is up reuses it.
+/// The game's one dialog: a text and up to three buttons. A question asked while another is up waits in the same box
+/// until that one is answered; one asked by a receiver while it hears its answer is shown at once.
 class CMessageBox : public CMessageBoxBase {
 public:
     enum class e_Type { None, Ok, OkCancel, YesNo, YesNoCancel };
@@ -34,12 +38,29 @@ public:
     void onUpdate() override;
     bool onClose(int iCloseInfo) override;
     void onClick(CWinCtrlBase& cCtrl) override;
+    void destroyed() override;
+
+    /// Questions that wait for the one shown.
+    size_t waitingCount() const { return m_aWaiting.size(); }
 
 private:
-    static CMessageBox* open(std::string_view msg, e_Type eType, int iMsgBoxId, CWindowBase* cParent);
+    struct t_Question {
+        std::string msg;
+        e_Type eType = e_Type::None;
+        int iMsgBoxId = 0;
+        Ref<IMessageBox> iMessageBox;
+        DlMessageBox dlMessageBox;
+        Ref<CWindowBase> parent;
+    };
+
+    static CMessageBox* ask(t_Question question);
+    void show(t_Question question);
+    /// The next waiting question takes the place of the one answered; false when none waits.
+    bool showNext();
     void answer(e_Kind eKind);
     /// Tells the receivers that the box is being closed without a button; false when they refuse.
     bool askToCancel();
+    static void tellCancel(const t_Question& question);
 
     int m_msgBoxId = 0;
     e_Type m_eType = e_Type::None;
@@ -50,8 +71,13 @@ private:
     bool m_bClick = false;
     /// The receivers are being told; a box that they open is a new question in this same window.
     bool m_bAnswering = false;
+    /// A question is shown; until then the box has only been made.
+    bool m_bAsked = false;
+    /// The question shown has heard a cancel already.
+    bool m_bToldCancel = false;
     Ref<IMessageBox> m_iMessageBox;
     DlMessageBox m_dlMessageBox;
+    std::deque<t_Question> m_aWaiting;
 };
 
 }  // namespace brisel

@@ -18,7 +18,7 @@ class HoldingLesson : public CTutorialScript {
 public:
     using CTutorialBase::blockCamera;
     using CTutorialBase::blockInput;
-    std::string_view holderName() const override { return "the lesson"; }
+    std::string_view name() const override { return "the lesson"; }
 
 private:
     void runStep() override {}

@@ -114,13 +114,14 @@ TEST_F(Objects, AChestCutShortGivesBackTheDisplaysAndTheMusicThatItTook) {
         ASSERT_TRUE(areDisplaysHidden());
 
         // Another pause that hides the displays meanwhile keeps them hidden until it ends itself.
-        const int otherPause = 0;
-        CMain::setWindowHideState(true, &otherPause);
+        struct Pause : engine::Tracked {};
+        const Pause otherPause;
+        CMain::setWindowHideState(true, otherPause, "another pause");
         CPopDisp::Instance()->clear();
         EXPECT_FALSE(hero().blockInput() || CMap::Instance()->getArea()->block());
         EXPECT_TRUE(reaches([&] { return CSoundEffectMgr::Instance()->bgm() == music; }, SECOND));
         EXPECT_TRUE(areDisplaysHidden());
-        CMain::setWindowHideState(false, &otherPause);
+        CMain::setWindowHideState(false, otherPause, "another pause");
         EXPECT_FALSE(areDisplaysHidden());
     }
 }

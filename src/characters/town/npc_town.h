@@ -44,8 +44,8 @@ public:
     void beginMessage(CPlayer& player, const t_NpcTalk* tTalk);
     void finishTalk();
     bool isTalking() const { return m_state != e_TalkState::None; }
-    /// How the holds of its talk name it: "Odo's talk".
-    std::string talkName() const;
+    /// "Odo's talk", for those who ask who holds the field.
+    std::string talkName() const { return (name().empty() ? "a town person" : name()) + "'s talk"; }
     /// The reward's box was answered.
     void iMessageBox(e_MessageBoxKind kind, int id) override;
 

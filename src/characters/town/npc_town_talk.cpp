@@ -124,7 +124,7 @@ void CNpcTown::beginMessage(CPlayer& player, const t_NpcTalk* tTalk) {
 
     player.setBlockControl(true, *this, talkName());
     m_state = e_TalkState::CameraIn;
-    CMain::setWindowHideState(true, this);
+    CMain::setWindowHideState(true, *this, talkName());
     m_camAnim = std::make_unique<CCameraAnimation>(player.camera(), CAMERA_SWING_SECONDS, (own + other) * 0.5f, rot,
                                                    distance, true, Vec3(0.0f, 0.0f, -distance * 0.5f));
 }
@@ -222,7 +222,7 @@ void CNpcTown::waitForEventScene() {
 
 void CNpcTown::finishTalk() {
     if (m_camAnim) m_camAnim->finish();
-    CMain::setWindowHideState(false, this);
+    CMain::setWindowHideState(false, *this, talkName());
     CPlayer* player = currentPlayer();
     if (!player) return;
     if (m_tTalk && giveReward()) {
@@ -251,10 +251,6 @@ bool CNpcTown::giveReward() {
         if (showsBox) COwnData::Instance()->calcTreasureLevel(true);
     }
     return showsBox;
-}
-
-std::string CNpcTown::talkName() const {
-    return m_name + "'s talk";
 }
 
 void CNpcTown::iMessageBox(e_MessageBoxKind, int) {

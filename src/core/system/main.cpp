@@ -99,51 +99,45 @@ void CMain::handOverToPlayer() {
 }
 
 void CMain::tick() {
+    m_displays.settle();
     if (m_isLoading) return;
     if (m_map && !CEventScene::Instance()) m_map->update();
     m_cPopDisp->update();
 }
 
 void CMain::destroyed() {
+    // The windows go with the scene, and so does everything that was held of them.
+    m_displays.releaseAll();
     if (m_cPopDisp) m_cPopDisp->release();
     if (m_cNameDisp) m_cNameDisp->release();
     resignInstance();
 }
 
-void CMain::setWindowHideState(bool hide, const void* holder) {
-    constexpr std::array<uint32_t, 2> ids = {CWinMain::windowId, CWinShortCut::windowId};
+void CMain::setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name) {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
-    if (!Instance()) {
-        for (const uint32_t id : ids) {
-            if (CWindowBase* window = windows->find(id)) window->setHide(hide);
-        }
-        return;
+    for (const uint32_t id : {CWinMain::windowId, CWinShortCut::windowId})
+        hideDisplay(windows->find(id), hide, taker, name);
+}
+
+void CMain::hideDisplay(CWindowBase* window, bool hide, const engine::Tracked& taker, std::string_view name) {
+    if (Instance()) {
+        Instance()->m_displays.setHide(window, hide, taker, name);
+    } else if (window) {
+        window->setHide(hide);
     }
-    // Each holder gives back only what it hid, and a window shows again only when the last of them has: a lesson that
-    // keeps the menu out of reach goes on doing so after a talk or a chest, and a chest that ends does not uncover a
-    // display that another pause still hides.
-    std::vector<t_HiddenWindow>& hidden = Instance()->m_aHiddenWindow;
-    if (!hide) {
-        for (t_HiddenWindow& entry : hidden) {
-            std::erase(entry.holders, holder);
-            if (entry.holders.empty() && entry.window) entry.window->setHide(false);
-        }
-        std::erase_if(hidden, [](const t_HiddenWindow& entry) { return entry.holders.empty() || !entry.window; });
-        return;
+}
+
+void CMain::hideDisplay(CWinCtrlBase* ctrl, bool hide, const engine::Tracked& taker, std::string_view name) {
+    if (Instance()) {
+        Instance()->m_displays.setHide(ctrl, hide, taker, name);
+    } else if (ctrl) {
+        ctrl->setHide(hide);
     }
-    for (const uint32_t id : ids) {
-        CWindowBase* window = windows->find(id);
-        if (!window) continue;
-        const auto entry =
-            std::ranges::find(hidden, window, [](const t_HiddenWindow& held) { return held.window.get(); });
-        if (entry != hidden.end()) {
-            if (std::ranges::find(entry->holders, holder) == entry->holders.end()) entry->holders.push_back(holder);
-        } else if (!window->hide()) {
-            window->setHide(true);
-            hidden.push_back({window, {holder}});
-        }
-    }
+}
+
+void CMain::giveBackDisplays(const engine::Tracked& taker) {
+    if (Instance()) Instance()->m_displays.giveBackAll(taker);
 }
 
 }  // namespace brisel

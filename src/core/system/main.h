@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/system/display_holds.h"
 #include "core/system/singleton.h"
 
 namespace brisel {
@@ -11,6 +12,7 @@ namespace brisel {
 class CMap;
 class CNameDisp;
 class CPopDisp;
+class CWinCtrlBase;
 class CWindowBase;
 class CWinTarget;
 
@@ -23,9 +25,16 @@ public:
     /// True until the displays are ready; a map entry waits for that.
     bool isLoading() const { return m_isLoading; }
     CWinTarget* winTarget() const { return m_winTarget; }
-    /// Hides the heads-up display and the shortcut bar for `holder`, or shows again those that it hid, once no other
-    /// holder keeps them hidden.
-    static void setWindowHideState(bool hide, const void* holder);
+    /// Hides the heads-up display and the shortcut bar for `taker`, or gives back its hold of them: they show again
+    /// once nobody else holds them.
+    static void setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name);
+    /// The same for any window or button of the field. Outside the scene nobody else can hold it, and it is hidden or
+    /// shown at once.
+    static void hideDisplay(CWindowBase* window, bool hide, const engine::Tracked& taker, std::string_view name);
+    static void hideDisplay(CWinCtrlBase* ctrl, bool hide, const engine::Tracked& taker, std::string_view name);
+    static void giveBackDisplays(const engine::Tracked& taker);
+    /// Who holds which display hidden.
+    const CDisplayHolds& displayHolds() const { return m_displays; }
 
     void created() override;
     void started() override { startRoutine(prepare()); }
@@ -42,13 +51,7 @@ private:
     std::unique_ptr<CPopDisp> m_cPopDisp;
     std::unique_ptr<CNameDisp> m_cNameDisp;
     Ref<CWinTarget> m_winTarget;
-    /// A window hidden here, and who still wants it hidden.
-    struct t_HiddenWindow {
-        Ref<CWindowBase> window;
-        std::vector<const void*> holders;
-    };
-
-    std::vector<t_HiddenWindow> m_aHiddenWindow;
+    CDisplayHolds m_displays;
     bool m_isLoading = true;
 };
 

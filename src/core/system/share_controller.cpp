@@ -52,8 +52,6 @@ Routine CShareController::shareRoutine() {
     if (engine::fileExists(path)) {
         engine::shareSheet().share(CMessage::window->text(SHARE_TEXT), storeLink(), path);
         co_await seconds(SHARE_SHEET_SECONDS);
-        // There is one message box: asked now, the question would take it from whoever waits for its answer.
-        co_await until([] { return !findWindow<CMessageBox>(); });
         m_waitMB = true;
         const Ref<CMessageBox> box = CMessageBox::create(SHARE_CONFIRMATION, CMessageBox::e_Type::Ok, 0,
                                                          CMessageBox::bind(this, &CShareController::waitOK));

@@ -19,6 +19,7 @@ namespace {
 constexpr CloseView TREASURE_VIEW{
     .seconds = 1.0f, .pitch = 40.0f, .distance = 4.0f, .light = Vec3(0.0f, 0.0f, -2.0f), .yawOffset = 30.0f};
 constexpr FiveCC PICK_UP_MOTION{"pikup"};
+constexpr std::string_view TAKER_NAME = "the chest";
 constexpr float FANFARE_VOLUME = 1.5f;
 constexpr float HELD_HEIGHT = 1.5f;
 /// The find faces the camera and turns this far to either side and back, so that its shape reads in depth.
@@ -81,7 +82,7 @@ void CTreasure::beginOpening(CPlayer& player) {
     const Vec3 inFront = position() + Dir::delta[m_dir & 3] * Grid::SIZE;
     player.moveTo(e_MoveType::Run, inFront, Dir::angle[Dir::reverse[m_dir & 3]]);
     m_state = e_Step::Fanfare;
-    CMain::setWindowHideState(true, this);
+    CMain::setWindowHideState(true, *this, TAKER_NAME);
 
     m_mrTreasure = getTreasure();
     m_posSrcTreasure = position();
@@ -169,7 +170,7 @@ void CTreasure::finish() {
     if (m_goTreasure) m_goTreasure->destroyNow();
     if (m_mrTreasure) std::exchange(m_mrTreasure, nullptr)->release();
     m_state = e_Step::Idle;
-    CMain::setWindowHideState(false, this);
+    CMain::setWindowHideState(false, *this, TAKER_NAME);
     restoreMusic();
     if (CStoryMgr* story = CStoryMgr::Instance()) story->onTalk(0);
 }

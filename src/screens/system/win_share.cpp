@@ -2,6 +2,7 @@
 
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "core/system/main.h"
 #include "core/system/main_system.h"
 #include "core/system/share_controller.h"
 #include "map/area/area.h"
@@ -24,8 +25,7 @@ bool CWinShare::isShareable() {
 
 void CWinShare::onUpdate() {
     setCtrlHide(BUTTON_Share, !isShareable());
-    // A share whose end found a lesson or an area change holds on, for the others leave the field to it: it ends here
-    // once it can.
+    // A share whose end found a lesson or an area change holds on until they are over, and gives back its own here.
     const CShareController* controller = CMainSystem::Instance()->share();
     if (m_bSharing && controller && !controller->isShare()) finish();
 }
@@ -52,7 +52,8 @@ void CWinShare::holdStill(bool isSharing) {
     // An event scene on a stage of its own has no player.
     if (CPlayer* player = currentPlayer()) player->holdSleep(isSharing, *this, SHARE);
     if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
-    setHide(isSharing);
+    // A lesson that began meanwhile keeps the button hidden after the share.
+    CMain::hideDisplay(this, isSharing, *this, "the share");
 }
 
 }  // namespace brisel

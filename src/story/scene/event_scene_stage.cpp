@@ -7,6 +7,7 @@
 #include "combat/projectiles/missile_mgr.h"
 #include "core/save/own_data.h"
 #include "core/system/fade_screen.h"
+#include "core/system/main.h"
 #include "core/system/main_system_base.h"
 #include "effects/effect_mgr.h"
 #include "effects/model/model_effect_mgr.h"
@@ -29,12 +30,13 @@ constexpr float FADE_IN_SECONDS = 1.0f;
 constexpr float FOV_RETURN_SECONDS = 1.0f;
 constexpr uint8_t BACKGROUND_OF_MAP = 0;
 
-void hideFieldWindows(bool hide) {
+/// A scene that ends gives back only its own hold: a lesson or a chest that hid a window as well keeps it hidden.
+void hideFieldWindows(bool hide, const CEventScene& scene) {
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
     for (const uint32_t id :
          {CWinMainBase::windowId, CWinPartyBase::windowId, CWinMenuBase::windowId, CWinShortCutBase::windowId}) {
-        if (CWindowBase* window = windows->find(id)) window->setHide(hide);
+        CMain::hideDisplay(windows->find(id), hide, scene, "the scene in place");
     }
 }
 
@@ -88,7 +90,7 @@ void CEventScene::start(const CEventSceneData& esd, bool isViewer, bool isSeamle
 }
 
 void CEventScene::takeOverField() {
-    hideFieldWindows(true);
+    hideFieldWindows(true, *this);
     for (CChar* chr : CCharMgr::Instance()->charList()) {
         if (chr->type() != e_ObjectType::Npc && chr->type() != e_ObjectType::Town) continue;
         chr->battle().clear();
@@ -183,7 +185,7 @@ void CEventScene::handBackField() {
     for (CChar* chr : CCharMgr::Instance()->charList()) {
         if (chr->sleepHold().isHeldBy(*this)) chr->holdSleep(false, *this, HOLDER);
     }
-    hideFieldWindows(false);
+    hideFieldWindows(false, *this);
     if (CMap* map = CMap::Instance()) map->setBackground(false, BACKGROUND_OF_MAP);
 }
 

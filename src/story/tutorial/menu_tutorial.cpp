@@ -85,7 +85,7 @@ void CMenuTutorial::freezeField(bool frozen) {
     // The lesson gives back the area that it froze, even if another has become current since.
     CArea* current = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
     CArea* area = frozen || !m_frozenArea ? current : m_frozenArea.get();
-    if (area) area->setBlock(frozen, *this, holderName());
+    if (area) area->setBlock(frozen, *this, name());
     m_frozenArea = frozen ? area : nullptr;
 }
 

@@ -11,9 +11,8 @@ namespace brisel {
 /// Putting on a shield, and putting an equipment set on a shortcut.
 class CTLEquipment : public CMenuTutorial {
 public:
+    std::string_view name() const override { return "the equipment lesson"; }
     static constexpr int FLAG_DONE = 0x101B;
-
-    std::string_view holderName() const override { return "the equipment lesson"; }
 
     /// A number without a name waits for the next button.
     enum Step {

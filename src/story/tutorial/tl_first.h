@@ -17,9 +17,8 @@ class CWinTutorialLookAround;
 /// Running, dodging, turning, attacking and locking on, then the first fight.
 class CTLFirst : public CTutorialScript {
 public:
+    std::string_view name() const override { return "the meadow's first lesson"; }
     static constexpr int FLAG_DONE = 0x1001;
-
-    std::string_view holderName() const override { return "the meadow's first lesson"; }
 
     /// A number that follows one of these and has no name waits for the next button.
     enum Step {

@@ -7,9 +7,8 @@ namespace brisel {
 /// Putting the candle on a shortcut.
 class CTLUseItem : public CMenuTutorial {
 public:
+    std::string_view name() const override { return "the tool lesson"; }
     static constexpr int FLAG_DONE = 0x101C;
-
-    std::string_view holderName() const override { return "the tool lesson"; }
 
     /// A number without a name waits for the next button.
     enum Step { Introduce = 0, OpenMenu = 2, ChooseTab = 3, ExplainTools = 4, DragTool = 6, AwaitDrop = 7, Leave = 9 };

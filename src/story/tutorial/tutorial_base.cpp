@@ -9,6 +9,7 @@
 #include "core/input/input.h"
 #include "core/maths/angle.h"
 #include "core/save/own_data.h"
+#include "core/system/main.h"
 #include "core/system/main_system_base.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
@@ -16,15 +17,6 @@
 
 namespace brisel {
 namespace {
-
-/// Remembers a thing that the tutorial hides while it was shown, or that it has hidden already.
-template <class Thing>
-void hideHeld(std::vector<Ref<Thing>>& held, Thing* thing, bool hide) {
-    if (!thing) return;
-    const bool isHeld = std::erase_if(held, [thing](const Ref<Thing>& one) { return one.get() == thing; }) > 0;
-    if (hide && (isHeld || !thing->hide())) held.emplace_back(thing);
-    thing->setHide(hide);
-}
 
 template <class Test>
 bool anyStickState(Test test) {
@@ -65,28 +57,23 @@ void CTutorialBase::release() {
 }
 
 void CTutorialBase::hideWindow(CWindowBase* window, bool hide) {
-    hideHeld(m_aHiddenWindow, window, hide);
+    CMain::hideDisplay(window, hide, *this, name());
 }
 
 void CTutorialBase::hideCtrl(CWinCtrlBase* ctrl, bool hide) {
-    hideHeld(m_aHiddenCtrl, ctrl, hide);
+    CMain::hideDisplay(ctrl, hide, *this, name());
 }
 
 void CTutorialBase::blockInput(bool block) {
-    if (m_player) m_player->setBlockInput(block, *this, holderName());
+    if (m_player) m_player->setBlockInput(block, *this, name());
 }
 
 void CTutorialBase::blockCamera(bool block) {
-    if (m_player) m_player->setBlockCamera(block, *this, holderName());
+    if (m_player) m_player->setBlockCamera(block, *this, name());
 }
 
 void CTutorialBase::giveBack() {
-    for (CWindowBase* window : std::exchange(m_aHiddenWindow, {})) {
-        if (window) window->setHide(false);
-    }
-    for (CWinCtrlBase* ctrl : std::exchange(m_aHiddenCtrl, {})) {
-        if (ctrl) ctrl->setHide(false);
-    }
+    CMain::giveBackDisplays(*this);
     if (m_player && m_player->inputHold().isHeldBy(*this)) blockInput(false);
     if (m_player && m_player->cameraHold().isHeldBy(*this)) blockCamera(false);
 }

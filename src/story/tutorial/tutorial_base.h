@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -29,8 +30,8 @@ public:
     virtual void release();
     /// The message's next button was pressed.
     virtual void onNext() {}
-    /// How the holds that it takes name it: "the meadow's first lesson".
-    virtual std::string_view holderName() const { return "the lesson"; }
+    /// How a person names it: "the meadow's first lesson".
+    virtual std::string_view name() const { return "the lesson"; }
 
     void opendTutorialWindow();
     CWinTutorial* window() const { return m_cWinTutorial; }
@@ -54,7 +55,7 @@ public:
 protected:
     // What a tutorial takes from the game goes through these, which remember it until the same call gives it back.
     // Another tutorial may cut this one short, or it may lose its player or overlay: it must not leave the hero held
-    // or the controls out of reach. Only what was shown when hidden is remembered.
+    // or the controls out of reach. A window or button that it hides stays hidden while anybody else holds it too.
     void hideWindow(CWindowBase* window, bool hide);
     void hideCtrl(CWinCtrlBase* ctrl, bool hide);
     void blockInput(bool block);
@@ -69,10 +70,6 @@ protected:
     COwnData* m_own = nullptr;
     float m_hp = 0.0f;
     int m_step = 0;
-
-private:
-    std::vector<Ref<CWindowBase>> m_aHiddenWindow;
-    std::vector<Ref<CWinCtrlBase>> m_aHiddenCtrl;
 };
 
 /// A tutorial that runs one step a frame. A step that it does not know waits for the next button.

@@ -1,5 +1,6 @@
 #include "story/tutorial/tutorial_mgr.h"
 
+#include "core/system/main.h"
 #include "screens/system/win_share.h"
 #include "story/tutorial/tl_equipment.h"
 #include "story/tutorial/tl_first.h"
@@ -8,8 +9,9 @@
 namespace brisel {
 namespace {
 
-void hideShareButton(bool hide) {
-    if (auto* share = findWindow<CWinShare>()) share->setHide(hide);
+/// Shown again at the end only when no share that began before the tutorial still keeps it hidden.
+void hideShareButton(bool hide, const CTutorialBase& tutorial) {
+    CMain::hideDisplay(findWindow<CWinShare>(), hide, tutorial, tutorial.name());
 }
 
 }  // namespace
@@ -25,7 +27,7 @@ void CTutorialMgr::begin(std::unique_ptr<CTutorialBase> tutorial) {
     clear();
     m_cTutorial = std::move(tutorial);
     m_eState = e_State::Initialize;
-    hideShareButton(true);
+    if (m_cTutorial) hideShareButton(true, *m_cTutorial);
 }
 
 bool CTutorialMgr::beginNumber(int number) {
@@ -40,7 +42,7 @@ bool CTutorialMgr::beginNumber(int number) {
 void CTutorialMgr::end() {
     m_eState = e_State::Release;
     m_step = 0;
-    hideShareButton(false);
+    if (m_cTutorial) hideShareButton(false, *m_cTutorial);
 }
 
 void CTutorialMgr::update() {
@@ -58,9 +60,9 @@ void CTutorialMgr::clear() {
     m_step = 0;
     if (!m_cTutorial) return;
     m_cTutorial->release();
-    engine::retire(std::move(m_cTutorial));
     // A tutorial that is cut short, or whose update fails, does not pass through `end`, which shows it again.
-    hideShareButton(false);
+    hideShareButton(false, *m_cTutorial);
+    engine::retire(std::move(m_cTutorial));
 }
 
 void CTutorialMgr::release() {

@@ -70,10 +70,13 @@ TEST_F(MessageBoxTest, ClosingWithoutAButtonCancelsEvenAfterATapOnTheText) {
 
 TEST_F(MessageBoxTest, AQuestionAskedByAnAnswerStaysOpenWithItsOwnReceiver) {
     SpyWindow& opener = open(LayoutBuilder(1));
-    CMessageBox::create("first", Type::YesNo, 1, &opener);
-    CMessageBox* box = CMessageBox::create("first", Type::YesNo, 1, [this](Answer, int) {
+    CMessageBox* box = CMessageBox::create("first", Type::YesNo, 1, &opener);
+    // Asked by the opener's neighbour while the first waits for its answer, so that it comes second.
+    CMessageBox::create("then", Type::YesNo, 3, [this](Answer answer, int id) {
+        m_answers.emplace_back(answer, id);
         return CMessageBox::create("second", Type::Ok, 2, recorder()) != nullptr;
     });
+    tapButtonAt(160);
     tapButtonAt(160);
     ASSERT_FALSE(box->isClose());
     EXPECT_EQ(box->caption(), "second");
@@ -81,7 +84,44 @@ TEST_F(MessageBoxTest, AQuestionAskedByAnAnswerStaysOpenWithItsOwnReceiver) {
 
     box->close();
     EXPECT_THAT(opener.events, ElementsAre("yes 1"));
-    EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Cancel, 2)));
+    EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Yes, 3), std::pair(Answer::Cancel, 2)));
+}
+
+TEST_F(MessageBoxTest, ASecondAskerWaitsForTheFirstAnswerAndNeitherIsLeftWaiting) {
+    // By a tap, by a close without a button, and by the box's removal with the scene.
+    for (const char* end : {"tap", "close", "removal"}) {
+        SCOPED_TRACE(end);
+        SpyWindow& chest = open(LayoutBuilder(1));
+        CMessageBox* box = CMessageBox::create("take the key?", Type::YesNo, 1, &chest);
+        EXPECT_EQ(CMessageBox::create("shared", Type::OkCancel, 2, recorder()), box);
+        EXPECT_EQ(box->caption(), "take the key?");
+        EXPECT_EQ(chest.child(), box);
+
+        if (end == std::string("tap")) {
+            tapButtonAt(160);
+            EXPECT_THAT(chest.events, ElementsAre("yes 1"));
+            ASSERT_FALSE(box->isClose());
+            EXPECT_EQ(box->caption(), "shared");
+            EXPECT_FALSE(chest.child()) << "the chest takes touches again";
+            EXPECT_TRUE(m_answers.empty());
+            tapButtonAt(160);
+            EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Ok, 2)));
+            EXPECT_TRUE(box->isClose());
+        } else if (end == std::string("close")) {
+            box->close();
+            EXPECT_EQ(box->caption(), "shared");
+            box->close();
+            EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Cancel, 2)));
+            EXPECT_TRUE(box->isClose());
+        } else {
+            m_manager->removeWindow(CMessageBox::windowId);
+            EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Cancel, 2)));
+        }
+        EXPECT_EQ(chest.events.front(), end == std::string("tap") ? "yes 1" : "cancel 1");
+        step(FADE_FRAMES);
+        m_answers.clear();
+        m_manager->removeWindow(1);
+    }
 }
 
 TEST_F(MessageBoxTest, AMissingButtonIsReportedOnceAndTheOthersStillAnswer) {
@@ -91,8 +131,7 @@ TEST_F(MessageBoxTest, AMissingButtonIsReportedOnceAndTheOthersStillAnswer) {
     t_WindowDataHeader{.m_aWindowData = {layout.build()}}.write(file);
     m_manager->load(file.copybuffer());
 
-    CMessageBox::create("?", Type::Ok, 1, recorder());
-    CMessageBox::create("?", Type::YesNo, 2, recorder());
+    CMessageBox::create("?", Type::Ok, 2, recorder())->setType(Type::YesNo);
     // The missing No button takes no place in the row.
     tapButtonAt(-160);
     EXPECT_THAT(m_answers, ElementsAre(std::pair(Answer::Yes, 2)));
