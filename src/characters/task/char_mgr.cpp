@@ -34,7 +34,8 @@ void CCharMgr::created() {
 }
 
 void CCharMgr::tick() {
-    for (CChar* chr : charList()) chr->settleSleep();
+    // Settling changes no registration, so the registry is walked without a copy.
+    for (const auto& [uid, chr] : m_dicChar) chr->settleSleep();
     update();
     collideCheck();
     lateUpdate();
