@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/ordered_map.h"
+#include "core/system/hold.h"
 #include "core/system/manager.h"
 #include "core/system/singleton.h"
 #include "effects/effect_ids.h"
@@ -47,9 +48,12 @@ public:
     void addCache(IEffectEmitter* emitter);
     size_t idleEmitterCount() const { return m_lstEffectEmitters.size(); }
 
-    /// Stops the clocks of all effects but the cubes.
-    bool block() const { return m_block; }
-    void setBlock(bool block) { m_block = block; }
+    /// Stops the clocks of all effects but the cubes, while any taker (an area's block) holds it.
+    bool block() const { return m_block.isHeld(); }
+    void setBlock(bool block, const engine::Tracked& taker, std::string_view name) { m_block.set(block, taker, name); }
+    /// For a change of scene, which lets every effect run again whoever froze it.
+    void releaseBlock() { m_block.releaseAll(); }
+    const Hold& blockHold() const { return m_block; }
 
 private:
     void registerKind(const std::vector<uint32_t>& ids, e_EffectType eType);
@@ -60,7 +64,7 @@ private:
     std::unordered_map<uint32_t, t_EffectAttribute> m_dicEA;
     OrderedMap<uint32_t, e_EffectType> m_dicEffect;
     std::vector<Ref<CEffectEmitter>> m_lstEffectEmitters;
-    bool m_block = false;
+    Hold m_block{"the effects' freeze"};
     int m_nesting = 0;
 };
 

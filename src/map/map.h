@@ -198,6 +198,8 @@ public:
     void updateChangeArea();
     /// Treats the monsters and town people of the current area, whatever `area` says.
     void setNpcSleepState(int area, bool sleep, const Vec3& scale);
+    /// The same as a hold of `taker`'s, which gives back only its own.
+    void setNpcSleepState(int area, bool sleep, const Vec3& scale, const engine::Tracked& taker, std::string_view name);
 
     // What the areas remember of their monsters.
 
@@ -286,6 +288,7 @@ private:
     Routine coChangeArea(Ref<CPlayer> player, Vec3 posTo, int area);
     Routine coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area);
     void resumeAfterWarp();
+    void blockPlayer(CPlayer& player, bool block, const engine::Tracked& taker) const;
     void beginChange(CPlayer& player, int area);
     void aimCamera(CPlayer& player, const Vec3& posTo, float time);
     void fadeAreas(float f);
@@ -326,6 +329,9 @@ private:
     int m_iOldArea = -1;
     int m_angChangeArea = 0;  ///< The easing counter of a running change.
     Ref<CPlayer> m_player;
+    /// The takers of the hero's holds for an area change and for a warp in the map, which each give back their own.
+    engine::Tracked m_areaChange;
+    engine::Tracked m_mapWarp;
     Vec4 m_camRect{0.0f};
     std::vector<Ref<CChar>> m_aOldAreaChar;
 

@@ -42,17 +42,15 @@ void setWarpStretch(const CChar* player, float time) {
     setCharScale(player, {width, 2.0f - width, width});
 }
 
-void blockPlayer(CPlayer& player, bool block) {
-    player.setBlockInput(block);
-    player.setBlockCamera(block);
-}
+constexpr std::string_view AREA_CHANGE = "the area change";
+constexpr std::string_view MAP_WARP = "the warp in the map";
 
 CFadeScreen* screenFade() {
     return CMainSystem::Instance() ? CMainSystem::Instance()->fadeScreen() : nullptr;
 }
 
 /// Behind the fade of a warp in the map another has taken the hero over: a warp that leaves the scene, or an event
-/// scene that his arrival in the new area has started. The warp then gives him back to neither, and fades no more.
+/// scene that his arrival in the new area has started. The warp then fades no more.
 bool isHeroTakenOver() {
     const CMainSystem* system = CMainSystem::Instance();
     return CMainSystemBase::isAnySceneChanging() || CEventScene::Instance() || (system && system->isEventLoad());
@@ -65,8 +63,15 @@ bool hasCharMgr() {
 
 }  // namespace
 
+void CMap::blockPlayer(CPlayer& player, bool block, const engine::Tracked& taker) const {
+    // The change step of a warp finishes as a change does, but the hero is the warp's to give back.
+    if (!block && !player.inputHold().isHeldBy(taker) && !player.cameraHold().isHeldBy(taker)) return;
+    player.setBlockControl(block, taker, &taker == &m_areaChange ? AREA_CHANGE : MAP_WARP);
+}
+
 void CMap::update() {
     if (!hasCharMgr()) return;
+    if (CArea* area = getArea()) area->settleBlock();
     if (isChangeArea()) updateChangeArea();
     updatePlayerLight();
 }
@@ -107,17 +112,22 @@ void CMap::updateArea(int area) {
     entered->setPopData();
 }
 
-void CMap::setNpcSleepState(int /*area*/, bool sleep, const Vec3& scale) {
+void CMap::setNpcSleepState(int area, bool sleep, const Vec3& scale) {
+    setNpcSleepState(area, sleep, scale, m_areaChange, AREA_CHANGE);
+}
+
+void CMap::setNpcSleepState(int /*area*/, bool sleep, const Vec3& scale, const engine::Tracked& taker,
+                            std::string_view name) {
     for (const Ref<CChar>& chr : areaDwellers()) {
         if (!chr || chr->area() != m_iNowArea) continue;
-        chr->setSleep(sleep);
+        if (sleep || chr->sleepHold().isHeldBy(taker)) chr->holdSleep(sleep, taker, name);
         setCharScale(chr, scale);
     }
 }
 
 bool CMap::changeArea(CPlayer& player, const Vec3& posTo, int area) {
     if (m_eMapState == e_MapState::None || m_aArea.empty() || area >= std::ssize(m_aArea)) return false;
-    blockPlayer(player, true);
+    blockPlayer(player, true, m_areaChange);
     player.battle().cancel(true, false);
     startRoutine(coChangeArea(&player, posTo, area));
     return true;
@@ -126,7 +136,7 @@ bool CMap::changeArea(CPlayer& player, const Vec3& posTo, int area) {
 bool CMap::warp(CPlayer& player, const Vec3& posTo, int area) {
     if (m_eMapState == e_MapState::WorldMap) area = m_iNowArea;
     if (m_eMapState == e_MapState::None || !areaAt(area)) return false;
-    blockPlayer(player, true);
+    blockPlayer(player, true, m_mapWarp);
     if (CFadeScreen* fade = screenFade()) fade->startFadeOut(WARP_FADE_SECONDS);
     startRoutine(coWarpArea(&player, posTo, area));
     return true;
@@ -141,7 +151,8 @@ void CMap::prepareChange(CPlayer& player) {
         if (!chr) continue;
         const bool staysBehind = chr->area() == m_iNowArea;
         chr->setActive(true);
-        chr->setSleep(staysBehind);
+        if (staysBehind || chr->sleepHold().isHeldBy(m_areaChange))
+            chr->holdSleep(staysBehind, m_areaChange, AREA_CHANGE);
         if (!staysBehind) continue;
         if (chr->shape()) chr->shape()->setShader(CCharMgr::Instance()->shaderAlpha());
         m_aOldAreaChar.push_back(chr);
@@ -207,14 +218,14 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
     aimCamera(*player, posTo, WARP_SECONDS);
     while (player && isChangeArea()) {
         updateChangeArea();
-        player->setBlockInput(true);
+        player->setBlockInput(true, m_mapWarp, MAP_WARP);
         co_await nextFrame();
     }
     if (!player) co_return;
 
-    player->setBlockInput(true);
+    player->setBlockInput(true, m_mapWarp, MAP_WARP);
+    player->setBlockCamera(false, m_mapWarp, MAP_WARP);
     if (!isHeroTakenOver()) {
-        player->setBlockCamera(false);
         if (CFadeScreen* fade = screenFade()) fade->startFadeIn(WARP_FADE_SECONDS);
     }
     for (float time = 0.0f; time < WARP_SECONDS;) {
@@ -222,14 +233,15 @@ Routine CMap::coWarpArea(Ref<CPlayer> player, Vec3 posTo, int area) {
         setWarpStretch(player, time);
         co_await nextFrame();
     }
-    if (!player || CMainSystemBase::isAnySceneChanging()) co_return;
-    if (!isHeroTakenOver()) player->setBlockInput(false);
+    if (!player) co_return;
+    player->setBlockInput(false, m_mapWarp, MAP_WARP);
+    if (CMainSystemBase::isAnySceneChanging()) co_return;
     if (staysInArea) resumeAfterWarp();
 }
 
 void CMap::resumeAfterWarp() {
     for (const Ref<CChar>& chr : std::exchange(m_aOldAreaChar, {})) {
-        if (chr) chr->setSleep(false);
+        if (chr) chr->holdSleep(false, m_areaChange, AREA_CHANGE);
     }
     if (CArea* current = getArea(); current && !current->block()) current->setEnabled(true);
 }
@@ -270,14 +282,14 @@ void CMap::fadeAreas(float f) {
 }
 
 void CMap::finishChange() {
-    // A warp that began during the change holds the field until its scene is gone: the change then gives nothing back
-    // and starts nothing, or the hero, revived behind the fade, would be free to open a chest that lands on him.
+    // A warp that began during the change holds the field until its scene is gone, with holds of its own: the change
+    // gives back its own and starts nothing, or the hero, revived behind the fade, would open a chest on himself.
     const bool isLeavingScene = CMainSystemBase::isAnySceneChanging();
     const Ref<CPlayer> player = m_player;
     if (player) {
         if (player->camera())
             player->camera()->setCameraRect(m_camRect, player->operation().cameraTargetPosition(), 0.0f);
-        if (!isLeavingScene) blockPlayer(*player, false);
+        blockPlayer(*player, false, m_areaChange);
     }
     const Ref<CArea> current = getArea();
     CArea* old = m_iOldArea != m_iNowArea ? areaAt(m_iOldArea) : nullptr;

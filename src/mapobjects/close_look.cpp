@@ -3,6 +3,7 @@
 #include "characters/model/char_shape.h"
 #include "characters/player/player.h"
 #include "core/maths/dir.h"
+#include "map/area/area.h"
 #include "mapobjects/field.h"
 
 namespace brisel {
@@ -28,12 +29,14 @@ void CloseLook::letGo() {
     setHeld(false);
 }
 
+bool CloseLook::isHolding() const {
+    const CArea* area = field::currentArea();
+    return (m_player && m_player->inputHold().isHeldBy(*this)) || (area && area->blockHold().isHeldBy(*this));
+}
+
 void CloseLook::setHeld(bool held) {
-    if (m_player) {
-        m_player->setBlockInput(held);
-        m_player->setBlockCamera(held);
-    }
-    field::blockArea(held);
+    if (m_player) m_player->setBlockControl(held, *this, m_name);
+    field::blockArea(held, *this, m_name);
 }
 
 void CloseLook::lookAt(Node* target, const CloseView& view, int dir) {

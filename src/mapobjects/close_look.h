@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "mapobjects/camera_animation.h"
 
@@ -23,16 +24,21 @@ struct CloseView {
 };
 
 /// The pause in which a chest, statue, door or gate has the player to itself: the area is frozen, the player cannot
-/// act, and the camera moves in.
-class CloseLook {
+/// act, and the camera moves in. It is the taker of those holds, named for its object, and ends with it.
+class CloseLook : public engine::Tracked {
 public:
+    /// `name` says whose look it is: "the chest", "the signpost".
+    explicit CloseLook(std::string name) : m_name(std::move(name)) {}
+    const std::string& name() const { return m_name; }
+
     /// The player that the next calls are about.
     void setPlayer(CPlayer& player);
     CPlayer* player() const { return m_player; }
 
-    /// Freezes or wakes the area, and the player's input and camera.
+    /// Freezes the area and holds the player's input and camera, or gives back only what this look holds.
     void hold();
     void letGo();
+    bool isHolding() const;
 
     void lookAt(Node* target, const CloseView& view, int dir);
     void lookAt(const Vec3& target, const CloseView& view, int dir);
@@ -51,6 +57,7 @@ public:
 private:
     void setHeld(bool held);
 
+    std::string m_name;
     Ref<CPlayer> m_player;
     std::optional<CCameraAnimation> m_camAnim;
 };

@@ -15,7 +15,9 @@ struct t_NpcTown;
 class CloseTalk {
 public:
     /// `isLitWhileKept`: when its box refuses to be closed without the button, the lights come back meanwhile.
-    explicit CloseTalk(bool isLitWhileKept = false) : m_isLitWhileKept(isLitWhileKept) {}
+    /// `name` says who talks: "the signpost".
+    explicit CloseTalk(std::string name, bool isLitWhileKept = false)
+        : m_look(std::move(name)), m_isLitWhileKept(isLitWhileKept) {}
 
     /// Starts the talk when the player's step leads toward the speaker, and answers the touch.
     e_EnterResult begin(CPlayer& player, const Vec3& power, const Vec3& speaker, int dir, const t_NpcTalk& talk);

@@ -32,8 +32,8 @@ CArea* currentArea() {
     return CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
 }
 
-void blockArea(bool block) {
-    if (CArea* area = currentArea()) area->setBlock(block);
+void blockArea(bool block, const engine::Tracked& taker, std::string_view name) {
+    if (CArea* area = currentArea()) area->setBlock(block, taker, name);
 }
 
 bool isChangingArea() {

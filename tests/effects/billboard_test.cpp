@@ -5,6 +5,9 @@
 namespace brisel::test {
 namespace {
 
+/// Whoever freezes the effects in these tests.
+const engine::Tracked freezer;
+
 TEST_F(Effects, ABillboardBlendsThroughItsFramesAndEnds) {
     addBillboard(A).aFrame[0].m_frame = 0.105f;
     billboards.aBillboard.back().aFrame[1].m_frame = 0.205f;
@@ -32,7 +35,7 @@ TEST_F(Effects, WhatEndsABillboard) {
     };
     const Case cases[] = {
         {Flag::Loop_Loop, [&] { step(100); }, true},
-        {Flag::Loop_Once, [&] { dispatcher.setBlock(true), step(100); }, true},
+        {Flag::Loop_Once, [&] { dispatcher.setBlock(true, freezer, "the test"), step(100); }, true},
         {Flag::Loop_Once, [&] { ++emitter->animation; }, true},
         {Flag::Loop_Animation, [&] { ++emitter->animation; }, false},
         {Flag::Loop_Loop, [&] { emitter->node().setActive(false); }, true},
@@ -49,7 +52,7 @@ TEST_F(Effects, WhatEndsABillboard) {
         cases[i].event();
         step();
         EXPECT_EQ(quadsShown(batch()), cases[i].goesOn ? 1u : 0u) << i;
-        dispatcher.setBlock(false);
+        dispatcher.setBlock(false, freezer, "the test");
         engine::loadScene("Empty");
         EXPECT_EQ(handle, nullptr);
     }
@@ -143,7 +146,7 @@ TEST_F(Effects, AShakeJoltsTheCameraWithinItsSize) {
     EXPECT_THAT(widest, testing::AllOf(testing::Gt(0.5f), testing::Le(1.0f)));
     EXPECT_EQ(quadsShown(batch()), 0u);
 
-    dispatcher.setBlock(true);
+    dispatcher.setBlock(true, freezer, "the test");
     step();
     EXPECT_EQ(camera->position(), rest);
 }

@@ -9,6 +9,9 @@
 namespace brisel::test {
 namespace {
 
+/// Whoever freezes the effects in these tests.
+const engine::Tracked modelFreezer;
+
 engine::Material& addMaterial(Node& node, const char* shader) {
     node.addComponent<engine::Renderer>().setMaterial(engine::Material::create(shader));
     return *node.component<engine::Renderer>()->material();
@@ -47,9 +50,9 @@ TEST_F(ModelEffects, AOneShotEndsWithItsClipAndServesTheNextEffectOfItsModel) {
     addModel(B, Flag::Loop_Loop).m_color = WinColor(128, 64, 128, 128);
     loadWithModel();
     EXPECT_EQ(dispatcher.play(A, emitter), nullptr);
-    dispatcher.setBlock(true);
+    dispatcher.setBlock(true, modelFreezer, "the test");
     step(60);
-    dispatcher.setBlock(false);
+    dispatcher.setBlock(false, modelFreezer, "the test");
     EXPECT_NEAR(framesUntil([&] { return emitter->references == 0; }), 31, 1);
 
     IEffectOne* next = dispatcher.play(B, emitter);

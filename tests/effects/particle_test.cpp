@@ -6,6 +6,9 @@
 namespace brisel::test {
 namespace {
 
+/// Whoever freezes the effects in these tests.
+const engine::Tracked particleFreezer;
+
 TEST_F(Effects, Emission) {
     struct Case {
         uint32_t flag;
@@ -111,10 +114,10 @@ TEST_F(Effects, AReleasedEffectDiesOutTakesItsLinkAlongAndIsReused) {
     const Node* node = first->transform();
     step(10);
     first->release();
-    dispatcher.setBlock(true);
+    dispatcher.setBlock(true, particleFreezer, "the test");
     step(100);
     EXPECT_EQ(quadsShown(batch()), 3u);
-    dispatcher.setBlock(false);
+    dispatcher.setBlock(false, particleFreezer, "the test");
     EXPECT_NEAR(framesUntil([&] { return first == nullptr; }), 57, 2);
     EXPECT_EQ(emitter->references, 0);
 
@@ -152,7 +155,7 @@ TEST_F(Effects, CubeBurstsShareOnePool) {
     for (int i = 0; i < 8; ++i) burst(true);
     EXPECT_EQ(cubes().particles().size(), 256u);
 
-    dispatcher.setBlock(true);
+    dispatcher.setBlock(true, particleFreezer, "the test");
     step(10);
     EXPECT_EQ(quadsShown(cubes()), 256u);
     EXPECT_EQ(shown(cubes()).colors[0], (Color32{127, 64, 0, 255}));

@@ -225,13 +225,13 @@ TEST_F(Objects, ADropChestWaitsTwentySeconds) {
 
     // Clearing the field takes an untouched chest away without ending a pause that is not its own.
     drop(roomCell(0, 2, 4));
-    CMap::Instance()->getArea()->setBlock(true);
+    CMap::Instance()->getArea()->setBlock(true, theTest(), "the test");
     CPopDisp::Instance()->clear();
     EXPECT_FALSE(chest->active());
     EXPECT_TRUE(CMap::Instance()->getArea()->block());
 
     // One that is being opened gives the hero back.
-    CMap::Instance()->getArea()->setBlock(false);
+    CMap::Instance()->getArea()->setBlock(false, theTest(), "the test");
     drop(roomCell(0, 2, 2));
     walkToward(roomCell(0, 2, 2), [] { return hero().blockInput(); });
     CPopDisp::Instance()->clear();

@@ -372,7 +372,7 @@ TEST_F(Objects, TrapsMoveAndHurtOnceASecond) {
     step(SECOND + 1);
     EXPECT_EQ(sounding(c_SE::TrapRotate), 1u);
     EXPECT_EQ(touch(arm), Answer::Damaged);
-    CMap::Instance()->getArea()->setBlock(true);
+    CMap::Instance()->getArea()->setBlock(true, theTest(), "the test");
     EXPECT_EQ(touch(blade), Answer::None);
 }
 

@@ -226,10 +226,10 @@ TEST_F(Objects, AHeldHeroSlidesAlongAStatueOrATownDoorWithNothingToSay) {
     addTalk(MulId(903), e_NpcTalkKind::Message, message, F1);
     auto& statue = make<CObjFlagAndMessage>("stat10", {10, 0, 903}, true, t_Room::GRID_TYPE_STATUE0);
     set(F1);
-    hero().setBlockInput(true);
+    hero().setBlockInput(true, theTest(), "the test");
     EXPECT_EQ(touch(door), Answer::Sliding);
     EXPECT_EQ(touch(statue), Answer::Sliding);
-    hero().setBlockInput(false);
+    hero().setBlockInput(false, theTest(), "the test");
 }
 
 TEST_F(Objects, NeitherAStatueNorATownDoorTalksToAFallenHero) {

@@ -76,11 +76,11 @@ TEST_F(Play, Effects) {
     EXPECT_GT(differingPixels(calm, screenshot("effects_playing")), 20000);
 
     // Frozen effects stay in the picture for as long as it takes, while the cubes fly on and vanish.
-    effects.setBlock(true);
+    effects.setBlock(true, theTest(), "the test");
     step(2 * SECOND);
     EXPECT_TRUE(cubes.particles().empty());
     EXPECT_GT(differingPixels(calm, screenshot("effects_frozen")), 20000);
-    effects.setBlock(false);
+    effects.setBlock(false, theTest(), "the test");
     step(10);
     screenshot("effects_woken");
 

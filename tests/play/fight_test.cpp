@@ -287,10 +287,10 @@ void homingMissileFreezesWithTheArea(Driver& game) {
     game.step(10);
     game.screenshot("boss-orb");
     const Vec3 frozenAt = orb->position();
-    CMap::Instance()->getArea()->setBlock(true);
+    CMap::Instance()->getArea()->setBlock(true, Driver::theTest(), "the test");
     game.step(Driver::SECOND);
     EXPECT_EQ(orb->position(), frozenAt);
-    CMap::Instance()->getArea()->setBlock(false);
+    CMap::Instance()->getArea()->setBlock(false, Driver::theTest(), "the test");
     game.runUntil([&] { return distance(orb->position(), Driver::hero().position() + engine::VEC3_UP) < 1.0f; },
                   4 * Driver::SECOND);
 }

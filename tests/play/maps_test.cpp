@@ -106,7 +106,7 @@ TEST_F(Play, CrowdedViewsStayLight) {
                                            std::tuple("lake", cellOfBlock(7, 3, 13, 5), 315.0f),
                                            std::tuple("hills", cellOfBlock(7, 4, 3, 14), 180.0f)}) {
         warpInWorld(place);
-        hero().setBlockCamera(true);
+        hero().setBlockCamera(true, theTest(), "the test");
         hero().camera()->set(hero().operation().cameraTargetPosition(), {CPlayerOperation::minAngX, yaw}, 0.0f,
                              CPlayerOperation::minDistance);
         step();

@@ -226,8 +226,7 @@ TEST_F(Play, Share) {
     options.shareSheet = sheet;
     newGame();
     for (const bool isPaused : {false, true}) {
-        hero().setSleep(isPaused);
-        CMap::Instance()->getArea()->setBlock(isPaused);
+        CMap::Instance()->getArea()->setBlock(isPaused, theTest(), "the test");
         const Vec2 button = centerOf(*window<CWinShare>().find(CWinShare::BUTTON_Share));
         const engine::Image before = screenshot("share_button");
         tap(button);

@@ -27,6 +27,7 @@
 #include "support/adventure/adventurer.h"
 #include "support/play.h"
 #include "support/players/pupil.h"
+#include "ui/message_box.h"
 
 namespace brisel::test {
 namespace {
@@ -169,6 +170,72 @@ TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
     EXPECT_TRUE(findWindow<CWinShortCut>()->hide());
     flick(MIDDLE, {0, 200});
     EXPECT_NE(Pupil::step(), CTLFirst::AwaitDodge);
+}
+
+TEST_F(Play, ASignReadInTheAttackPracticeLeavesTheHeroToTheLesson) {
+    screenshotPrefix = "sign_";
+    Pupil pupil(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.read(CTLFirst::ReadAboutAttack);
+    pupil.reach(CTLFirst::AwaitAttack);
+
+    // One swing, then into the signpost from the south before the practice is over.
+    walkTo(blockCell(LESSON_MEADOW, 8, 7));
+    tap(MIDDLE);
+    runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
+    walkToward(blockCell(LESSON_MEADOW, 8, 6), [] { return findWindow<CMessageBox>() != nullptr; });
+    ASSERT_LT(Pupil::step(), CTLFirst::ShowEnemies) << "the practice was over before the sign spoke";
+    runUntil([] { return Pupil::step() > CTLFirst::Warn; }, 5 * SECOND);
+    step(SECOND / 2);
+    screenshot("warned_over_the_sign");
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    step(SECOND);
+    EXPECT_EQ(hero().inputHold().describe(), "input held by the meadow's first lesson");
+    EXPECT_EQ(hero().cameraHold().describe(), "camera held by the meadow's first lesson");
+    screenshot("sign_closed");
+
+    // The lesson goes on as if the sign had never spoken, up to the fight with free hands.
+    pupil.read(CTLFirst::Warn + 1);
+    pupil.reach(CTLFirst::ExplainHearts + 1, "hearts");
+    tap<CWinTutorialMessage>(CWinTutorialMessage::BUTTON_Next);
+    pupil.read(CTLFirst::Encourage + 1);
+    pupil.read(CTLFirst::ExplainLock + 1);
+    step(SECOND / 2);
+    if (Pupil::step() == CTLFirst::AwaitLock) tap<CWinMain>(CWinMain::BUTTON_Lock);
+    pupil.reach(CTLFirst::Fight, "fight");
+    EXPECT_FALSE(hero().blockInput()) << hero().inputHold().describe();
+    EXPECT_FALSE(hero().blockCamera()) << hero().cameraHold().describe();
+    EXPECT_FALSE(findWindow<CWinMain>()->hide());
+}
+
+TEST_F(Play, ALessonThatWarnsDuringAnAreaChangeKeepsTheHero) {
+    screenshotPrefix = "seam_";
+    Pupil pupil(*this);
+    newGameWithStory();
+    pupil.watchScene("Wren");
+    runUntil(isInField);
+    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.read(CTLFirst::ReadAboutAttack);
+    pupil.reach(CTLFirst::AwaitAttack);
+
+    // One swing by the meadow's western edge, then over the seam to the village just before the practice is over.
+    walkTo(blockCell(LESSON_MEADOW, 0, 8));
+    tap(MIDDLE);
+    runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
+    step(2 * SECOND);
+    ASSERT_TRUE(runAlong({-1, 0, 0}, SECOND, [] { return CMap::Instance()->isChangeArea(); }));
+    runUntil([] { return Pupil::step() > CTLFirst::Warn; }, 2 * SECOND);
+    ASSERT_TRUE(CMap::Instance()->isChangeArea()) << "the lesson warned after the change";
+    runUntil([] { return !CMap::Instance()->isChangeArea(); }, 3 * SECOND);
+    step(SECOND / 2);
+    screenshot("warned_in_the_change");
+    EXPECT_EQ(hero().inputHold().describe(), "input held by the meadow's first lesson");
+    EXPECT_EQ(hero().cameraHold().describe(), "camera held by the meadow's first lesson");
 }
 
 TEST_F(Play, TheToolLessonWaitsUntilTheFirstIsOver) {

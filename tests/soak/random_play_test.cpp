@@ -97,9 +97,9 @@ TEST_F(SoakCase, RandomPlayerSeesControlsThatAreGoneAndAFieldThatRunsUnderTheMen
     findWindow<CWinMain>()->setHide(false);
 
     tap<CWinMain>(CWinMain::BUTTON_Menu);
-    window<CWinMenu>();
-    CMap::Instance()->getArea()->setBlock(false);
-    hero().setSleep(false);
+    CWinMenu& menu = window<CWinMenu>();
+    CMap::Instance()->getArea()->setBlock(false, menu, "the menu");
+    hero().holdSleep(false, menu, "the menu");
     EXPECT_THAT(monkey.checkWhatAPersonSees().value_or(""),
                 testing::StartsWith("the menu stands open, yet the field is not paused"));
 }

@@ -117,6 +117,8 @@ public:
 
     /// Throws `Stuck` when there is none.
     static CPlayer& hero();
+    /// The test's own hand on the field's holds, for what no touch reaches: it gives back only what it took.
+    static const engine::Tracked& theTest();
     /// The middle of a cell of a world block, counted from the top left as the content draws it.
     static Vec3 blockCell(uint32_t block, int column, int row);
     /// The town person or monster of that record in the current area, or null.

@@ -24,6 +24,11 @@ float groundDistance(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+const engine::Tracked& Driver::theTest() {
+    static const engine::Tracked hand;
+    return hand;
+}
+
 CPlayer& Driver::hero() {
     if (!currentPlayer()) throw Stuck("there is no hero");
     return *currentPlayer();

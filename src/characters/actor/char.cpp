@@ -96,7 +96,17 @@ void CChar::release() {
 
 void CChar::setSleep(bool sleep) {
     CTask::setSleep(sleep);
-    if (m_cShape) m_cShape->setAnimationEnabled(!sleep);
+    if (m_cShape) m_cShape->setAnimationEnabled(!this->sleep());
+}
+
+void CChar::settleSleep() {
+    // The last who held it asleep has ended without a word: the model moves again.
+    if (m_sleepHold.settle() && m_cShape) m_cShape->setAnimationEnabled(!sleep());
+}
+
+void CChar::holdSleep(bool sleep, const engine::Tracked& taker, std::string_view name) {
+    m_sleepHold.set(sleep, taker, name);
+    if (m_cShape) m_cShape->setAnimationEnabled(!this->sleep());
 }
 
 bool CChar::active() const {

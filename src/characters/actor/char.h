@@ -13,6 +13,7 @@
 #include "characters/task/task.h"
 #include "combat/magic/magic_effect_buffer.h"
 #include "core/records/mul_id.h"
+#include "core/system/hold.h"
 #include "effects/effect_emitter.h"
 #include "items/item_kinds.h"
 
@@ -72,8 +73,15 @@ public:
     void release() override;
     void update() override;
     void lateUpdate() override;
-    /// Also freezes or resumes the model's animation.
+    /// Also freezes or resumes the model's animation. This is the character's own flag: it sleeps while that is set
+    /// or anybody holds its sleep.
     void setSleep(bool sleep) override;
+    bool sleep() const override { return CTask::sleep() || m_sleepHold.isHeld(); }
+    /// Holds the character asleep for `taker` (an area's block, the menu, a scene), or gives back `taker`'s hold.
+    void holdSleep(bool sleep, const engine::Tracked& taker, std::string_view name);
+    const Hold& sleepHold() const { return m_sleepHold; }
+    /// Forgets the holders of its sleep that have ended, and wakes the model when none is left.
+    void settleSleep();
     bool active() const;
     void setActive(bool active);
 
@@ -300,6 +308,7 @@ protected:
     e_Relation m_eRelation = e_Relation::SideA;
     int m_area = 0;
     bool m_isEventMode = false;
+    Hold m_sleepHold{"sleep"};
 
     Vec3 m_posOld;  ///< where the last walk ended
     Vec3 m_posNow;

@@ -96,7 +96,7 @@ void CPlayer::update() {
 }
 
 bool CPlayer::isReadyForSkill() const {
-    if (isDead() || isKnockback() || isDrop() || m_bBlockInput || !m_cCamera) return false;
+    if (isDead() || isKnockback() || isDrop() || blockInput() || !m_cCamera) return false;
     return !(isNoOperation() && m_tmSkillPrecedInput > 0.0f && m_tmNoOperation >= m_tmSkillPrecedInput);
 }
 
@@ -121,7 +121,7 @@ void CPlayer::setIdxCombinationAttack(int index) {
 
 void CPlayer::doCombinationAttack(Vec3 posTgt) {
     const CSkillMgr* skills = CSkillMgr::Instance();
-    if (m_bBlockInput || !skills) return;
+    if (blockInput() || !skills) return;
     if (m_tmCA > CHAIN_PAUSE_SECONDS) m_idxCA = 0;
     const int length = chainLength();
     if (!checkSkill() || length == 0) return;
@@ -148,14 +148,14 @@ void CPlayer::headAlong(Vec3 nowpos, Vec3 delta, float distance, e_MoveType eMov
 }
 
 bool CPlayer::move(Vec3 nowpos, Vec3 delta) {
-    if (m_bBlockInput) return true;
+    if (blockInput()) return true;
     m_tmSkillPrecedInput = 0.0f;
     headAlong(nowpos, delta, STEERING_REACH, e_MoveType::Run);
     return true;
 }
 
 bool CPlayer::step(Vec3 nowpos, Vec3 delta) {
-    if (m_bBlockInput) return true;
+    if (blockInput()) return true;
     const float stepSpeed = getMoveSpeed(e_MoveType::Step);
     if (!m_cStatus || stepSpeed <= 0.0f) return false;
 

@@ -64,10 +64,22 @@ public:
     float HPRecovery() const override;
     void setHPRecovery(float recovery) override;
 
-    bool blockInput() const { return m_bBlockInput; }
-    void setBlockInput(bool block) { m_bBlockInput = block; }
-    bool blockCamera() const { return m_bBlockCamera; }
-    void setBlockCamera(bool block) { m_bBlockCamera = block; }
+    /// Held while any taker holds it: a lesson, a close look, a talk, an area change. Each gives back only its own.
+    bool blockInput() const { return m_holdInput.isHeld(); }
+    void setBlockInput(bool block, const engine::Tracked& taker, std::string_view name) {
+        m_holdInput.set(block, taker, name);
+    }
+    bool blockCamera() const { return m_holdCamera.isHeld(); }
+    void setBlockCamera(bool block, const engine::Tracked& taker, std::string_view name) {
+        m_holdCamera.set(block, taker, name);
+    }
+    /// Both at once, as most takers want them.
+    void setBlockControl(bool block, const engine::Tracked& taker, std::string_view name) {
+        setBlockInput(block, taker, name);
+        setBlockCamera(block, taker, name);
+    }
+    const Hold& inputHold() const { return m_holdInput; }
+    const Hold& cameraHold() const { return m_holdCamera; }
     /// While more no-operation time than this is left, new skills are refused; 0 refuses none.
     float skillPrecedInputTime() const { return m_tmSkillPrecedInput; }
     void setSkillPrecedInputTime(float time) { m_tmSkillPrecedInput = time; }
@@ -100,8 +112,8 @@ private:
     int m_idxCA = 0;               ///< the next attack of the chain
     float m_tmCA = 0.0f;           ///< seconds since the last one
     bool m_haveShiled = false;
-    bool m_bBlockInput = false;
-    bool m_bBlockCamera = false;
+    Hold m_holdInput{"input"};
+    Hold m_holdCamera{"camera"};
     float m_tmSkillPrecedInput = 0.0f;
     Ref<CFollowCamera> m_cCamera;
     COwnAI m_cOwnAI{*this};

@@ -34,6 +34,8 @@ void CCharMgr::created() {
 }
 
 void CCharMgr::tick() {
+    // Settling changes no registration, so the registry is walked without a copy.
+    for (const auto& [uid, chr] : m_dicChar) chr->settleSleep();
     update();
     collideCheck();
     lateUpdate();

@@ -45,14 +45,9 @@ constexpr float BALLOON_WAIT_SECONDS = 0.2f;
 /// Stands in for the reward of a talk that only sets a flag, so that a treasure behind the flag is shown.
 constexpr MulId FLAG_ONLY_REWARD{255, 0, 0};
 
-void blockCurrentArea(bool block) {
+void blockCurrentArea(bool block, const CNpcTown& speaker, std::string_view name) {
     const CMap* map = CMap::Instance();
-    if (CArea* area = map ? map->getArea() : nullptr) area->setBlock(block);
-}
-
-void blockControl(CPlayer& player, bool block) {
-    player.setBlockInput(block);
-    player.setBlockCamera(block);
+    if (CArea* area = map ? map->getArea() : nullptr) area->setBlock(block, speaker, name);
 }
 
 const CShop* shopOf(const t_NpcTalk& talk) {
@@ -107,7 +102,7 @@ void CNpcTown::talk(CPlayer& player) {
 void CNpcTown::beginMessage(CPlayer& player, const t_NpcTalk* tTalk) {
     m_tTalk = tTalk;
     if (!tTalk) return;
-    blockCurrentArea(true);
+    blockCurrentArea(true, *this, talkName());
     setSleep(false);
 
     const Vec3 own = transform()->position() + ABOVE_SPEAKER;
@@ -127,7 +122,7 @@ void CNpcTown::beginMessage(CPlayer& player, const t_NpcTalk* tTalk) {
                             : Vec2(COUNTER_PITCH, Angle::Ang2Deg(player.angle()));
     const float distance = isChat ? CHAT_DISTANCE : COUNTER_DISTANCE;
 
-    blockControl(player, true);
+    player.setBlockControl(true, *this, talkName());
     m_state = e_TalkState::CameraIn;
     CMain::setWindowHideState(true, *this, talkName());
     m_camAnim = std::make_unique<CCameraAnimation>(player.camera(), CAMERA_SWING_SECONDS, (own + other) * 0.5f, rot,
@@ -234,8 +229,8 @@ void CNpcTown::finishTalk() {
         m_state = e_TalkState::Elsewhere;
         return;
     }
-    blockControl(*player, false);
-    blockCurrentArea(false);
+    player->setBlockControl(false, *this, talkName());
+    blockCurrentArea(false, *this, talkName());
     m_state = e_TalkState::None;
     m_tTalk = nullptr;
     if (m_isSitting) setAngle(m_oldAngle);

@@ -35,6 +35,11 @@ void CBattleSkillMissileMgr::destroyed() {
     if (m_instance == this) m_instance = nullptr;
 }
 
+void CBattleSkillMissileMgr::setStop(bool stop, const engine::Tracked& taker, std::string_view name) {
+    m_stop.set(stop, taker, name);
+    setEnabled(!m_stop.isHeld());
+}
+
 void CBattleSkillMissileMgr::tick() {
     updateAll(m_dcMissile);
     updateAll(m_dcBomb);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/system/hold.h"
 
 namespace brisel {
 
@@ -24,6 +25,10 @@ public:
     void cancel(uint64_t uid);
     /// Ends every missile; bombs burn on.
     void clear();
+    /// Missiles stand still while any taker (an area's block) holds their stop.
+    void setStop(bool stop, const engine::Tracked& taker, std::string_view name);
+    bool isStopped() const { return m_stop.isHeld(); }
+    const Hold& stopHold() const { return m_stop; }
 
     const std::vector<std::shared_ptr<CBattleSkillMissile>>& missiles() const { return m_dcMissile; }
     const std::vector<std::shared_ptr<CBattleSkillBomb>>& bombs() const { return m_dcBomb; }
@@ -38,6 +43,7 @@ private:
     // In launch order. Shared, because a hit can start an event scene, which clears the missiles in mid-step.
     std::vector<std::shared_ptr<CBattleSkillMissile>> m_dcMissile;
     std::vector<std::shared_ptr<CBattleSkillBomb>> m_dcBomb;
+    Hold m_stop{"the missiles' stop"};
     static inline CBattleSkillMissileMgr* m_instance = nullptr;
 };
 

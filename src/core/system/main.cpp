@@ -1,5 +1,7 @@
 #include "core/system/main.h"
 
+#include "screens/menu/win_menu.h"
+
 #include "characters/camera/follow_camera.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
@@ -89,8 +91,11 @@ void CMain::handOverToPlayer() {
     if (!player) return;
     if (player->camera()) player->camera()->initialize();
     if (auto* own = COwnData::Instance(); !own || own->verifyItemBoxCapacity()) return;
-    player->setSleep(true);
-    if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true);
+    // The menu that the sale has opened holds them, and gives them back when it closes.
+    const CWinMenu* menu = findWindow<CWinMenu>();
+    const engine::Tracked& seller = menu ? static_cast<const engine::Tracked&>(*menu) : *player;
+    player->holdSleep(true, seller, "the sale");
+    if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true, seller, "the sale");
 }
 
 void CMain::tick() {

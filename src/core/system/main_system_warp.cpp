@@ -108,12 +108,14 @@ void aimCameraAt(const CPlayer& player, const CArea* area) {
 /// strike, be struck, or open a chest whose show the change of scene cuts short. A stage without a hero (an event
 /// scene's, or none) plays on to the end of its fade.
 void CMainSystem::holdLeftScene() {
+    constexpr std::string_view LEAVING = "the change of scene";
     CPlayer* player = currentPlayer();
-    if (!player) return;
+    if (!player || !Instance()) return;
     player->battle().cancel(true, false);
-    player->setBlockInput(true);
-    player->setBlockCamera(true);
-    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(true);
+    // The scene's going takes the hero and the area with it, and these holds too.
+    player->setBlockControl(true, *Instance(), LEAVING);
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr)
+        area->setBlock(true, *Instance(), LEAVING);
 }
 
 int CMainSystem::warp(uint32_t mId, bool isSave) {
@@ -154,7 +156,7 @@ void CMainSystem::startWarp() {
 }
 
 Routine CMainSystem::enterMap(MulId target) {
-    if (auto* effects = CEffectMgr::Instance()) effects->setBlock(false);
+    if (auto* effects = CEffectMgr::Instance()) effects->releaseBlock();
     changeScene(c_Scene::Main, true);
     co_await until([this] { return !isChangingScene(); });
 

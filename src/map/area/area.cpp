@@ -15,7 +15,7 @@
 #include "map/map.h"
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/map_object.h"
-#include "screens/system/win_share.h"
+#include "screens/menu/win_menu.h"
 #include "story/scene/event_scene.h"
 #include "story/story_mgr.h"
 #include "ui/window_mgr.h"
@@ -27,9 +27,8 @@ void setWipeOutFlag(bool cleared) {
     if (COwnData::Instance()) COwnData::Instance()->setFlag(t_SaveData::WIPE_OUT | (cleared ? 0 : t_Flag::Not));
 }
 
-bool isLeftToShare() {
-    CWinShare* share = findWindow<CWinShare>();
-    return share && share->takeOverField();
+bool isTaker(const CChar& chr, const engine::Tracked& taker) {
+    return static_cast<const engine::Tracked*>(static_cast<const CTask*>(&chr)) == &taker;
 }
 
 }  // namespace
@@ -44,6 +43,7 @@ bool CArea::initialize(e_MapState state, CAreaMesh& am, int no, MulId mId, const
     m_popdata = pd;
     m_floorsavedata = std::move(tSaveData);
     m_fTime = 0.0f;
+    m_block = Hold(blockName());
     if (state != e_MapState::EventScene) {
         for (const t_PopTownNpc& person : am.popnpctowns()) popTownNpc(person);
     }
@@ -51,6 +51,9 @@ bool CArea::initialize(e_MapState state, CAreaMesh& am, int no, MulId mId, const
 }
 
 void CArea::destroyed() {
+    // An area that goes frozen would leave the missiles stopped for the next; its other holds end with it.
+    if (m_bSleep && CBattleSkillMissileMgr::Instance()) CBattleSkillMissileMgr::Instance()->setStop(false, *this, "");
+    m_block.releaseAll();
     for (const Group& group : std::exchange(m_dicPopCtrl, {})) group->release();
     if (!CCharMgr::Instance()) return;
     for (const uint64_t uid : m_lstNpcTown) {
@@ -114,31 +117,67 @@ void CArea::setScale(float scale) const {
     if (m_am) m_am->node().setLocalScale({1.0f, scale, 1.0f});
 }
 
-void CArea::setBlock(bool block) {
-    if (block == m_bSleep) return;
-    if (!block && COwnData::Instance() && !COwnData::Instance()->verifyItemBoxCapacity()) {
-        if (CPlayer* player = currentPlayer()) player->setSleep(true);
+void CArea::setBlock(bool block, const engine::Tracked& taker, std::string_view name) {
+    if (block) {
+        m_block.take(taker, name);
+        freeze(taker);
+    } else if (m_block.giveBack(taker)) {
+        thaw();
+    }
+}
+
+void CArea::settleBlock() {
+    m_block.settle();
+    if (m_bSleep && !m_block.isHeld()) thaw();
+}
+
+void CArea::freeze(const engine::Tracked& taker) {
+    if (!m_bSleep) applyBlock(true);
+    // The one who speaks keeps moving while the rest of the area waits for the talk.
+    if (!CCharMgr::Instance()) return;
+    for (CChar* chr : CCharMgr::Instance()->charList()) {
+        if (isTaker(*chr, taker)) exemptFromBlock(*chr);
+    }
+}
+
+void CArea::exemptFromBlock(CChar& chr) {
+    if (chr.sleepHold().isHeldBy(*this)) chr.holdSleep(false, *this, blockName());
+}
+
+void CArea::thaw() {
+    if (!m_bSleep) return;
+    if (COwnData::Instance() && !COwnData::Instance()->verifyItemBoxCapacity()) {
+        // The sale's menu holds the area and the player until enough has been sold.
+        const CWinMenu* menu = findWindow<CWinMenu>();
+        const engine::Tracked& seller = menu ? static_cast<const engine::Tracked&>(*menu) : *this;
+        m_block.take(seller, "the sale");
+        if (CPlayer* player = currentPlayer()) player->holdSleep(true, seller, "the sale");
         return;
     }
-    // A talk or a sign that ends while a share runs leaves the block to the share's end; lifted now, it would let the
-    // monsters at the player, who sleeps under the share's question. The sale above comes first all the same.
-    if (!block && isLeftToShare()) return;
+    applyBlock(false);
+}
 
-    if (CEffectMgr::Instance()) CEffectMgr::Instance()->setBlock(block);
+void CArea::applyBlock(bool block) {
+    const std::string name = blockName();
+    if (CEffectMgr::Instance()) CEffectMgr::Instance()->setBlock(block, *this, name);
     m_bSleep = block;
     setEnabled(!block);
-    if (CBattleSkillMissileMgr::Instance()) CBattleSkillMissileMgr::Instance()->setEnabled(!block);
+    if (CBattleSkillMissileMgr::Instance()) CBattleSkillMissileMgr::Instance()->setStop(block, *this, name);
     if (CCharMgr::Instance()) {
         for (CChar* chr : CCharMgr::Instance()->charList()) {
             const e_ObjectType type = chr->type();
             if (type == e_ObjectType::Npc || type == e_ObjectType::Event || type == e_ObjectType::Town) {
-                chr->setSleep(block);
+                chr->holdSleep(block, *this, name);
             }
         }
     }
     if (m_am) {
         for (IMapObject* object : m_am->mapObjects()) object->setBlock(block);
     }
+}
+
+std::string CArea::blockName() const {
+    return fmt::format("area {}'s block", m_no);
 }
 
 void CArea::setPopData() {

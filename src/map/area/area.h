@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "core/records/mul_id.h"
+#include "core/system/hold.h"
 #include "map/map_types.h"
 
 namespace brisel {
 
 class CAreaMesh;
+class CChar;
 class CNpcPopCtrl;
 struct t_FloorSaveData;
 struct t_PopData;
@@ -47,8 +49,15 @@ public:
     void setScale(float scale) const;
     /// Whether everything but the player is frozen, for a window or a conversation.
     bool block() const { return m_bSleep; }
-    /// The area stays frozen while the item box is over its capacity.
-    void setBlock(bool block);
+    /// Freezes the area while anybody holds it: a talk, a close look, the menu, the share, a banner, a lesson. Each
+    /// gives back only its own; the last give-back wakes it, unless the item box is over its capacity, which leaves
+    /// it frozen for the menu that the sale opens. A taker that is a character of the area stays awake: the speaker.
+    void setBlock(bool block, const engine::Tracked& taker, std::string_view name);
+    const Hold& blockHold() const { return m_block; }
+    /// Wakes the area once its last taker has ended without giving back: called every step by the map.
+    void settleBlock();
+    /// Lets one character act under the block: the speaker of a talk, an actor of a scene.
+    void exemptFromBlock(CChar& chr);
 
     bool popTownNpc(const t_PopTownNpc& person);
 
@@ -72,6 +81,10 @@ private:
     void runGroups(float deltaTime);
     bool hasGroups() const { return !m_lstPopSleep.empty() || !m_lstPopActive.empty(); }
     void onCleared();
+    void freeze(const engine::Tracked& taker);
+    void thaw();
+    void applyBlock(bool block);
+    std::string blockName() const;
 
     Ref<CAreaMesh> m_am;
     int m_no = 0;
@@ -80,6 +93,7 @@ private:
     int m_oftGy = 0;
     float m_fTime = 0.0f;
     bool m_bSleep = false;
+    Hold m_block{"an area's block"};
     const t_PopData* m_popdata = nullptr;
     std::shared_ptr<t_FloorSaveData> m_floorsavedata;
     std::vector<Group> m_dicPopCtrl;  ///< Every group that was made, in the order of their numbers.

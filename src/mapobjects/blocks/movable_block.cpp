@@ -122,7 +122,7 @@ void CMovableBlock::take(CPlayer& player, const Vec3& power) {
     m_eBlockState = e_BlockState::PushOrPull;
     m_tm = 0.0f;
     m_player = &player;
-    player.setBlockInput(true);
+    player.setBlockInput(true, *this, "the movable block");
     player.shape()->setHideWeapon(true);
     player.shape()->setMotion(CPlayer::ANIMID_GRAB);
 }
@@ -167,7 +167,7 @@ uint32_t CMovableBlock::steer(const Vec3& stick) {
 }
 
 void CMovableBlock::letGo() {
-    m_player->setBlockInput(false);
+    m_player->setBlockInput(false, *this, "the movable block");
     m_player->shape()->setHideWeapon(false);
     m_player.reset();
 }

@@ -77,7 +77,7 @@ private:
     std::vector<Ref<Component>> m_aComponent;
 
     e_Step m_state = e_Step::Idle;
-    CloseLook m_look;
+    CloseLook m_look{"the chest"};
     std::shared_ptr<CMeshResource> m_mrTreasure;
     uint32_t m_mOldBgm = 0;
     bool m_isFanfarePlayed = false;

@@ -22,7 +22,7 @@ private:
 
     int m_dir = 0;
     const t_NpcTown* m_tTown = nullptr;
-    CloseTalk m_talk;
+    CloseTalk m_talk{"the signpost"};
     /// No message box will end this talk, so it ends when no event scene is left.
     bool m_isWaitingForScene = false;
 };

@@ -49,7 +49,7 @@ protected:
     int m_dir = 0;
     std::vector<uint16_t> m_param;
     bool m_isActive = true;
-    CloseLook m_look;
+    CloseLook m_look{"the door"};
 
 private:
     bool aim(uint8_t type);

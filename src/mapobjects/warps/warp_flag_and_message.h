@@ -17,7 +17,7 @@ public:
 
 private:
     const t_NpcTown* m_tTown = nullptr;
-    CloseTalk m_talk{true};
+    CloseTalk m_talk{"the talking door", true};
 };
 
 }  // namespace brisel

@@ -109,9 +109,12 @@ void CWinMain::onClick(CWinCtrlBase& cCtrl) {
 }
 
 void CWinMain::openMenu() {
-    if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true);
-    currentPlayer()->setSleep(true);
-    CWinMenu::create();
+    // The menu holds the field while it is open, and gives it back when it closes.
+    CWinMenu* menu = CWinMenu::create();
+    if (menu) {
+        if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true, *menu, "the menu");
+        currentPlayer()->holdSleep(true, *menu, "the menu");
+    }
     close();
 }
 

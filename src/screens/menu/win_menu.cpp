@@ -18,7 +18,6 @@
 #include "screens/menu/win_juery_box.h"
 #include "screens/quest/win_quest_list.h"
 #include "screens/system/win_config.h"
-#include "screens/system/win_share.h"
 #include "story/quest_mgr.h"
 #include "ui/controls/ctrl_button.h"
 
@@ -98,10 +97,6 @@ bool CWinMenu::closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow) {
     return idNotCloseWindow != 0 && windows.find(idNotCloseWindow);
 }
 
-bool CWinMenu::holdsField() {
-    return findWindow<CWinMenu>() != nullptr;
-}
-
 void CWinMenu::onClick(CWinCtrlBase& cCtrl) {
     COwnData* own = COwnData::Instance();
     if (!own) return;
@@ -129,14 +124,12 @@ bool CWinMenu::onClose(int) {
     CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
     if (!area) return true;
 
-    // A share that runs keeps the field stopped until its own end, which gives it back; the sale comes first.
-    CWinShare* share = findWindow<CWinShare>();
-    if (own->itembox().blank() < 0 || !share || !share->takeOverField()) {
-        // An overfull inventory keeps the area blocked until enough has been sold.
-        area->setBlock(false);
-        if (area->block()) return false;
-        player->setSleep(false);
-    }
+    // An overfull inventory keeps the menu open, and the field held by it, until enough has been sold; whoever else
+    // holds the field meanwhile keeps it held after the menu.
+    if (!own->verifyItemBoxCapacity()) return false;
+    area->setBlock(false, *this, "the menu");
+    if (area->blockHold().isHeldBy(*this)) return false;
+    player->holdSleep(false, *this, "the menu");
     player->calcStatus();
     if (own->equipitembox().ArrayEquipItemUID() != m_aEquipItemUID) putOnChangedEquipment(*player);
     if (CWinShortCut* bar = findWindow<CWinShortCut>()) bar->setEditmode(false);

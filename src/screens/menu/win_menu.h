@@ -20,9 +20,6 @@ public:
     bool closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow);
     /// The window of the tab that is shown.
     CWindowBase* current() const { return m_current; }
-    /// While it stands open the menu keeps the area blocked and the player asleep, and its close gives both back;
-    /// whoever else stops the field and ends meanwhile leaves those two to it.
-    static bool holdsField();
 
     void onCreate() override;
     bool onClose(int iCloseInfo) override;

@@ -4,7 +4,6 @@
 #include "characters/task/char_mgr.h"
 #include "map/area/area.h"
 #include "map/map.h"
-#include "screens/menu/win_menu.h"
 
 namespace brisel {
 
@@ -31,12 +30,12 @@ bool hasQuestField() {
     return CMap::Instance() && CMap::Instance()->getArea() && currentPlayer();
 }
 
-void blockQuestField(bool block) {
-    // A sale that opens the menu on arrival stands under the banner; woken under it, the field would fight a player
-    // who sleeps there.
-    if (block || !CWinMenu::holdsField()) CMap::Instance()->getArea()->setBlock(block);
-    currentPlayer()->setBlockInput(block);
-    currentPlayer()->setBlockCamera(block);
+void blockQuestField(bool block, const engine::Tracked& banner) {
+    constexpr std::string_view BANNER = "the quest banner";
+    // A banner closed before it took anything gives back nothing: the holds know it.
+    if (!hasQuestField()) return;
+    CMap::Instance()->getArea()->setBlock(block, banner, BANNER);
+    currentPlayer()->setBlockControl(block, banner, BANNER);
 }
 
 }  // namespace brisel

@@ -9,7 +9,7 @@ CCanvasAnimation questBannerAnimation(uint32_t callCanvas, uint32_t ribbonCanvas
 
 /// Whether there is an area with a player in it.
 bool hasQuestField();
-/// Stops or frees that area and the player's input and camera; the area stays stopped while the menu holds it.
-void blockQuestField(bool block);
+/// Stops that area and the player's input and camera for the banner, or gives back the banner's own holds of them.
+void blockQuestField(bool block, const engine::Tracked& banner);
 
 }  // namespace brisel

@@ -25,8 +25,8 @@ void CWinQuestStart::initialize(CQuest& quest) {
     m_animation = questBannerAnimation(CANVAS_Start, CANVAS_TitleTex, CANVAS_Title, {1.0f, 1.0f});
     setCtrlCaption(CANVAS_Start, getCaption(MSG_QUEST_START));
     setCtrlCaption(CANVAS_Title, quest.title());
-    CMap::Instance()->setNpcSleepState(CMap::Instance()->area(), true, engine::VEC3_ONE);
-    blockQuestField(true);
+    CMap::Instance()->setNpcSleepState(CMap::Instance()->area(), true, engine::VEC3_ONE, *this, "the quest banner");
+    blockQuestField(true, *this);
 }
 
 /// The title is drawn to fill its canvas, so the canvas takes the title's shape.
@@ -48,7 +48,8 @@ void CWinQuestStart::onClick(CWinCtrlBase& cCtrl) {
 
 bool CWinQuestStart::onClose(int) {
     if (!hasQuestField()) return true;
-    blockQuestField(false);
+    CMap::Instance()->setNpcSleepState(CMap::Instance()->area(), false, engine::VEC3_ONE, *this, "the quest banner");
+    blockQuestField(false, *this);
     CPlayer& player = *currentPlayer();
     const CChar* enemy = player.targetUID() == 0 ? player.ai().searchLockableEnemy(true) : nullptr;
     if (enemy) player.setTarget(enemy->uid(), nullptr);

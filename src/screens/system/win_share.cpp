@@ -7,11 +7,15 @@
 #include "core/system/share_controller.h"
 #include "map/area/area.h"
 #include "map/map.h"
-#include "screens/menu/win_menu.h"
 #include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_mgr.h"
 
 namespace brisel {
+namespace {
+
+constexpr std::string_view SHARE = "the share";
+
+}  // namespace
 
 bool CWinShare::isShareable() {
     if (CTutorialMgr::Instance() && CTutorialMgr::Instance()->isActive()) return false;
@@ -21,8 +25,7 @@ bool CWinShare::isShareable() {
 
 void CWinShare::onUpdate() {
     setCtrlHide(BUTTON_Share, !isShareable());
-    // A share whose end found a lesson or an area change holds on, for the others leave the field to it: it ends here
-    // once it can.
+    // A share whose end found a lesson or an area change holds on until they are over, and gives back its own here.
     const CShareController* controller = CMainSystem::Instance()->share();
     if (m_bSharing && controller && !controller->isShare()) finish();
 }
@@ -32,7 +35,6 @@ void CWinShare::onClick(CWinCtrlBase& cCtrl) {
     CShareController* controller = CMainSystem::Instance()->share();
     if (!controller || !controller->Share()) return;
 
-    m_blkArea = CMap::Instance()->getArea()->block();
     m_bSharing = true;
     holdStill(true);
 }
@@ -44,20 +46,11 @@ void CWinShare::finish() {
     holdStill(false);
 }
 
-bool CWinShare::takeOverField() {
-    if (!m_bSharing) return false;
-    m_blkArea = false;
-    return true;
-}
-
 void CWinShare::holdStill(bool isSharing) {
-    // Woken under the open menu, the field would fight on against a player who cannot answer.
-    if (isSharing || !CWinMenu::holdsField()) {
-        // A block from before belongs to a talk, a chest or a statue, and is the share's only once they let go.
-        if (isSharing || !m_blkArea) CMap::Instance()->getArea()->setBlock(isSharing);
-        // An event scene on a stage of its own has no player.
-        if (CPlayer* player = currentPlayer()) player->setSleep(isSharing);
-    }
+    // The share holds the area and the player as long as it runs; whoever else holds them keeps them held.
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(isSharing, *this, SHARE);
+    // An event scene on a stage of its own has no player.
+    if (CPlayer* player = currentPlayer()) player->holdSleep(isSharing, *this, SHARE);
     if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
     // A lesson that began meanwhile keeps the button hidden after the share.
     CMain::hideDisplay(this, isSharing, *this, "the share");

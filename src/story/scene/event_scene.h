@@ -25,6 +25,9 @@ class CEventScene : public Component {
 public:
     class CAvatar;
 
+    /// How the holds that a scene takes name it.
+    static constexpr std::string_view HOLDER = "the scene";
+
     CEventScene();
     ~CEventScene() override;
 

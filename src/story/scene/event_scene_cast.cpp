@@ -6,6 +6,8 @@
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
 #include "items/inventory/equip_item_box.h"
+#include "map/area/area.h"
+#include "map/map.h"
 #include "story/scene/event_avatar.h"
 
 namespace brisel {
@@ -30,8 +32,8 @@ CChar* createActor(const Role& role, const Vec3& start, const t_CharShape& look)
 /// The player, taken out of the user's hands, or else a double in the same equipment.
 CChar* castHero(const Role& role, const Vec3& start) {
     if (CPlayer* player = currentPlayer()) {
-        player->setBlockInput(true);
-        player->setBlockCamera(true);
+        if (const CEventScene* scene = CEventScene::Instance())
+            player->setBlockControl(true, *scene, CEventScene::HOLDER);
         if (CFollowCamera* camera = player->camera()) {
             camera->setLerp(false);
             camera->setEnabled(false);
@@ -75,6 +77,9 @@ CChar* castAvatar(const Role& role, const Vec3& start, const std::vector<CNpcBas
 void placeAvatar(const Role& role, CChar& chr, const Vec3& start) {
     chr.setPosition(start);
     chr.setSleep(false);
+    // An actor whom the scene put to sleep with the field, or whom a frozen area holds, plays its part.
+    if (const CEventScene* scene = CEventScene::Instance()) chr.holdSleep(false, *scene, CEventScene::HOLDER);
+    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->exemptFromBlock(chr);
     chr.setEventMode(true);
     if (role.isFly()) {
         chr.setMoveType(e_MoveType::FlyStop);

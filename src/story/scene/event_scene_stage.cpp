@@ -49,17 +49,10 @@ void fadeIn() {
     if (CFadeScreen* fade = CMainSystemBase::Instance()->fadeScreen()) fade->startFadeIn(FADE_IN_SECONDS);
 }
 
-/// A warp that leaves the scene holds the hero until the scene is gone, and his area with him: a scene that ends in
-/// place meanwhile gives neither back, or the hero could open a chest that lands on him behind the fade.
-bool isFieldHeldByWarp() {
-    return CMainSystemBase::isAnySceneChanging();
-}
-
-void returnControl(CPlayer& player) {
-    if (!isFieldHeldByWarp()) {
-        player.setBlockInput(false);
-        player.setBlockCamera(false);
-    }
+/// The scene gives back only its own hold of the hero: a warp that leaves the scene holds him with his area until the
+/// scene is gone, or he could open a chest that lands on him behind the fade.
+void returnControl(CPlayer& player, const CEventScene& scene) {
+    player.setBlockControl(false, scene, CEventScene::HOLDER);
     player.setEventMode(false);
     if (CFollowCamera* camera = player.camera()) camera->setEnabled(true);
 }
@@ -98,7 +91,7 @@ void CEventScene::takeOverField() {
     for (CChar* chr : CCharMgr::Instance()->charList()) {
         if (chr->type() != e_ObjectType::Npc && chr->type() != e_ObjectType::Town) continue;
         chr->battle().clear();
-        chr->setSleep(true);
+        chr->holdSleep(true, *this, HOLDER);
     }
     if (CBattleSkillMissileMgr* missiles = CBattleSkillMissileMgr::Instance()) missiles->clear();
 }
@@ -132,7 +125,7 @@ Routine CEventScene::load(CEventSceneData esd) {
 
     m_light = map.lightPlayer();
     m_IsLoading = false;
-    CEffectMgr::Instance()->setBlock(false);
+    CEffectMgr::Instance()->setBlock(false, *this, HOLDER);
     fixedTick();
     fadeIn();
 }
@@ -156,10 +149,7 @@ void CEventScene::endInPlace() {
         if (chr->type() == e_ObjectType::Event) chr->terminate();
     }
     if (CPlayer* player = currentPlayer()) {
-        if (!isFieldHeldByWarp()) {
-            player->setBlockInput(false);
-            player->setBlockCamera(false);
-        }
+        player->setBlockControl(false, *this, HOLDER);
         player->shape()->setHideWeapon(false);
         player->shape()->setHide(false);
         if (CFollowCamera* camera = player->camera()) camera->resetFOV(FOV_RETURN_SECONDS);
@@ -176,7 +166,7 @@ void CEventScene::destroyed() {
         if (!m_isSeamless && avatar->exists()) avatar->chr().terminate();
     }
     if (CPlayer* player = currentPlayer()) {
-        returnControl(*player);
+        returnControl(*player, *this);
         player->updateEquip();
     }
     showOutlines(true);
@@ -187,10 +177,10 @@ void CEventScene::destroyed() {
 }
 
 void CEventScene::handBackField() {
-    if (const CPlayer* player = currentPlayer(); player && !isFieldHeldByWarp()) {
-        for (CChar* chr : CCharMgr::Instance()->charList()) {
-            if (chr->area() == player->area()) chr->setSleep(false);
-        }
+    // The scene wakes the characters that it put to sleep; whoever else holds one asleep (an area's block, a warp
+    // that leaves the scene) keeps it so.
+    for (CChar* chr : CCharMgr::Instance()->charList()) {
+        if (chr->sleepHold().isHeldBy(*this)) chr->holdSleep(false, *this, HOLDER);
     }
     hideFieldWindows(false, *this);
     if (CMap* map = CMap::Instance()) map->setBackground(false, BACKGROUND_OF_MAP);

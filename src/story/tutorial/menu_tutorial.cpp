@@ -68,7 +68,7 @@ void CMenuTutorial::remark(uint32_t message) {
 
 void CMenuTutorial::finish(int flagDone) {
     setDisable(CWinShortCut::windowId, false, 0);
-    thawField();
+    freezeField(false);
     blockInput(false);
     m_own->setFlag(flagDone);
     m_mgr->end();
@@ -78,22 +78,15 @@ void CMenuTutorial::giveBack() {
     CTutorialBase::giveBack();
     // Also after a finish: the tool lesson ends with the menu open on the inventory, all but the candle disabled.
     for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
-    if (m_frozenArea) thawField();
+    if (m_frozenArea) freezeField(false);
 }
 
 void CMenuTutorial::freezeField(bool frozen) {
-    CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
-    if (area) area->setBlock(frozen);
+    // The lesson gives back the area that it froze, even if another has become current since.
+    CArea* current = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
+    CArea* area = frozen || !m_frozenArea ? current : m_frozenArea.get();
+    if (area) area->setBlock(frozen, *this, name());
     m_frozenArea = frozen ? area : nullptr;
-}
-
-void CMenuTutorial::thawField() {
-    // An open menu wakes the field itself when it closes.
-    if (findWindow<CWinMenu>()) {
-        m_frozenArea.reset();
-    } else {
-        freezeField(false);
-    }
 }
 
 }  // namespace brisel

@@ -25,9 +25,8 @@ protected:
     void finish(int flagDone);
 
     void giveBack() override;
+    /// Holds the area frozen for the lesson, or gives back the lesson's own hold of it.
     void freezeField(bool frozen);
-    /// Leaves the field to an open menu, which holds it too.
-    void thawField();
 
 private:
     Ref<CArea> m_frozenArea;

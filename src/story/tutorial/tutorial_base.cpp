@@ -71,19 +71,17 @@ void CTutorialBase::hideCtrl(CWinCtrlBase* ctrl, bool hide) {
 }
 
 void CTutorialBase::blockInput(bool block) {
-    m_player->setBlockInput(block);
-    m_bBlocksInput = block;
+    if (m_player) m_player->setBlockInput(block, *this, name());
 }
 
 void CTutorialBase::blockCamera(bool block) {
-    m_player->setBlockCamera(block);
-    m_bBlocksCamera = block;
+    if (m_player) m_player->setBlockCamera(block, *this, name());
 }
 
 void CTutorialBase::giveBack() {
     CMain::giveBackDisplays(*this);
-    if (m_player && m_bBlocksInput) blockInput(false);
-    if (m_player && m_bBlocksCamera) blockCamera(false);
+    if (m_player && m_player->inputHold().isHeldBy(*this)) blockInput(false);
+    if (m_player && m_player->cameraHold().isHeldBy(*this)) blockCamera(false);
 }
 
 void CTutorialBase::opendTutorialWindow() {

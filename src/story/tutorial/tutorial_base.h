@@ -73,10 +73,6 @@ protected:
     COwnData* m_own = nullptr;
     float m_hp = 0.0f;
     int m_step = 0;
-
-private:
-    bool m_bBlocksInput = false;
-    bool m_bBlocksCamera = false;
 };
 
 /// A tutorial that runs one step a frame. A step that it does not know waits for the next button.

@@ -103,7 +103,7 @@ TEST_F(Ground, OverlappingCharactersPushEachOtherUnlessOneStandsFast) {
     EXPECT_LT(distance(pushesAfterOverlap(), Vec2(-0.05f, 0.05f)), 1e-3f);
     farmer.setRect(0, 0);
     EXPECT_LT(distance(pushesAfterOverlap(), Vec2(-0.1f, 0.0f)), 1e-3f);
-    hero().setBlockInput(true);
+    hero().setBlockInput(true, theTest(), "the test");
     EXPECT_LT(length(pushesAfterOverlap()), 1e-3f);
 }
 
