@@ -36,6 +36,9 @@ public:
     void learnEquipmentFromTheMenuButton(bool putsOnShield = true);
     void learnTools();
 
+    /// Given to the fighter of the first fight; without it the hero's wounds are made good between blows.
+    std::function<void()> tendWounds;
+
 private:
     static CWinCtrlBase* findFirstSet();
 
