@@ -156,11 +156,14 @@ private:
         for (const Grid at : m_stops) quietAround(at, QUIET_STOP_RADIUS);
     }
 
+    /// A block's edge cells stay as drawn: no monster appears there anyway, and the map looks there for the openings.
     void quietAround(Grid centre, int radius) {
+        const auto isInside = [](int at) { return at % BLOCK != 0 && at % BLOCK != BLOCK - 1; };
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) {
                 const Grid near(centre.x + dx, centre.y + dy);
-                if (dx * dx + dy * dy <= radius * radius && m_plan.contains(near)) m_quiet[indexOf(near)] = true;
+                if (dx * dx + dy * dy > radius * radius || !m_plan.contains(near)) continue;
+                if (isInside(near.x) && isInside(near.y)) m_quiet[indexOf(near)] = true;
             }
         }
     }
