@@ -67,9 +67,10 @@ TEST_F(Play, TheWaitingIconTurnsWhileTheScreenIsDark) {
         if (firstIcon >= 0) longest = std::max(longest, run);
         step();
     }
-    fmt::print("after New Game: dark from frame {}, the icon from frame {}; dark frames without it: {}, at most {} in a "
-               "row\n",
-               firstDark, firstIcon, without, longest);
+    fmt::print(
+        "after New Game: dark from frame {}, the icon from frame {}; dark frames without it: {}, at most {} in a "
+        "row\n",
+        firstDark, firstIcon, without, longest);
     EXPECT_LE(firstIcon - firstDark, 2);
     EXPECT_LE(longest, LONGEST_HANDOVER);
     EXPECT_LE(without, 4 * LONGEST_HANDOVER);
