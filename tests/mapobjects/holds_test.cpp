@@ -227,7 +227,8 @@ protected:
     /// A monster of that area, asleep until the area wakes it.
     static Ref<CChar> sleeperIn(int area) {
         const auto isFloorOf = [area](const t_Grid& cell) {
-            return cell.m_type == t_Room::GRID_TYPE_FLOOR && cell.isArea(area);
+            const bool isGround = cell.m_type == t_Room::GRID_TYPE_FLOOR || cell.m_type == t_Room::GRID_TYPE_CANNOT_POP;
+            return isGround && cell.isArea(area);
         };
         const std::optional<Vec3> place = findCell(isFloorOf);
         if (!place) return {};

@@ -77,6 +77,7 @@ void CMainSystem::initialize() {
 void CMainSystem::tick() {
     CMainSystemBase::tick();
     if (m_cTutorialMgr) m_cTutorialMgr->update();
+    showWaitWhileDark();
 }
 
 void CMainSystem::destroyed() {

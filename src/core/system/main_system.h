@@ -67,6 +67,8 @@ private:
     Routine enterMap(MulId target);
     void finishWarp(CWinWait* waitWindow);
     Routine doStartEventScene(const CEventSceneData* esd);
+    void openWaitAhead();
+    void showWaitWhileDark();
 
     std::unique_ptr<COwnData> m_cOwnData;
     bool m_bWarp = false;
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<CTutorialMgr> m_cTutorialMgr;
     std::unique_ptr<CSystemSaveData> m_systemsavedata;
     Ref<CShareController> m_share;
+    /// The waiting window that this system opened itself, for a wait that nobody else shows.
+    Ref<CWinWait> m_waitWhileDark;
 };
 
 }  // namespace brisel

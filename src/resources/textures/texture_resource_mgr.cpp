@@ -23,7 +23,13 @@ std::optional<CSpriteData> sheetIn(const engine::Package& package, const std::st
 }  // namespace
 
 std::shared_ptr<CTextureResource> CTextureResourceMgr::reference(uint32_t id) {
-    if (isChangingScene()) return nullptr;
+    if (isChangingScene()) {
+        // A built-in picture belongs to no package that the change releases: the waiting window, which shows while
+        // the scene changes, takes its icon from there.
+        const std::string name = MulId::ToString(id);
+        const bool isBuiltIn = engine::builtIn().contains(name + ".img") || engine::builtIn().contains(name + ".tex");
+        return isBuiltIn ? loadFromResources(id, false) : nullptr;
+    }
     const auto* packages = CAssetBundleMgr::Instance();
     if (!packages || !packages->isExist(id)) return loadFromResources(id, false);
 

@@ -61,6 +61,8 @@ void opening(Driver& game) {
 
 void firstLessons(Driver& game) {
     Pupil pupil(game);
+    // The wounds of the first fight stay, as those of every later one do.
+    pupil.tendWounds = [] {};
     Adventurer hero(game);
     game.walkToward(blockCell(MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
     pupil.learnToMove();

@@ -298,7 +298,9 @@ void Pupil::learnToRunAndDodge(const Vec3& runway) {
 
 void Pupil::learnToFight() {
     meetTheEnemies();
-    Fighter(m_game).clearArea();
+    Fighter fighter(m_game);
+    fighter.tendWounds = tendWounds;
+    fighter.clearArea();
 }
 
 void Pupil::meetTheEnemies() {

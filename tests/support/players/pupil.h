@@ -44,6 +44,9 @@ public:
     CWinCtrlBase* learnEquipmentUpToTheDrag(bool putsOnShield);
     void learnTools();
 
+    /// Given to the fighter of the first fight; without it the hero's wounds are made good between blows.
+    std::function<void()> tendWounds;
+
 private:
     static CWinCtrlBase* findFirstSet();
     /// Watches the frame glide from its drag source until it holds the target.

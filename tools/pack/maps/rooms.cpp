@@ -20,6 +20,9 @@ constexpr int LEAST_RANDOM_FLOOR_SIDE = 10;
 constexpr int ROAD_CELLS = 2;
 /// What the save file has visit marks for.
 constexpr size_t MOST_AREAS = 32;
+/// No monster appears within this many cells of a passage, where the hero comes in and the game saves: out of the
+/// reach of its blows when he lands. A small room leaves its monsters little more than its middle.
+constexpr int QUIET_ROOM_RADIUS = 3;
 
 std::optional<int> sideOfRing(const t_Room& room, int x, int y) {
     if (x == 0 || x == room.m_width - 1) return x == 0 ? Dir::West : Dir::East;
@@ -45,21 +48,39 @@ void takeDoor(t_Room& room, int x, int y, const Source& source) {
     cell.flag = 0;
 }
 
+void quietAround(t_Room& room, const std::vector<Grid>& passages) {
+    for (int y = 0; y < room.m_height; ++y) {
+        for (int x = 0; x < room.m_width; ++x) {
+            uint8_t& type = room.cell(x, y).type;
+            const auto isNear = [&](Grid at) {
+                return (at.x - x) * (at.x - x) + (at.y - y) * (at.y - y) <= QUIET_ROOM_RADIUS * QUIET_ROOM_RADIUS;
+            };
+            if (type == t_Room::GRID_TYPE_FLOOR && std::ranges::any_of(passages, isNear))
+                type = t_Room::GRID_TYPE_CANNOT_POP;
+        }
+    }
+}
+
 t_Room readRoom(Atlas& atlas, const Source& key, const Source& source) {
     const Plan plan = Plan::read(source, atlas.legends, t_Room::FLOOR_TYPE_NORMAL);
     t_Room room =
         plan.cut(atlas.packer.declare("room", key), {0, 0, plan.width() - 1, plan.height() - 1}, 0, source.where());
+    std::vector<Grid> passages;
     for (int y = 0; y < room.m_height; ++y) {
         for (int x = 0; x < room.m_width; ++x) {
             atlas.referFrom(plan.symbol({x, y}));
             brisel::t_GridData& cell = room.cell(x, y);
+            const auto side = sideOfRing(room, x, y);
             if (cell.type >= t_Room::GRID_TYPE_CHANGE_AREA_TOP && cell.type <= t_Room::GRID_TYPE_CHANGE_AREA_LAST) {
                 takeDoor(room, x, y, source);
-            } else if (const auto side = sideOfRing(room, x, y); side && cell.type == t_Room::GRID_TYPE_ENTRANCE) {
+                passages.emplace_back(x, y);
+            } else if (side && cell.type == t_Room::GRID_TYPE_ENTRANCE) {
                 cell.flag = static_cast<uint8_t>(Dir::reverse[*side]);
+                passages.emplace_back(x, y);
             }
         }
     }
+    quietAround(room, passages);
     return room;
 }
 

@@ -13,6 +13,11 @@ using brisel::MulId;
 constexpr int BLOCK = t_Room::BLOCK_CELLS;
 constexpr int WORLD_BLOCKS = brisel::CMiniMap::nBlkH;
 constexpr int WORLD_CELLS = WORLD_BLOCKS * BLOCK;
+/// No monster appears this near, in cells, to where the hero comes into a block and the game saves, a seam or an exit:
+/// beyond the sight of most of them, so that nobody comes into a fight or continues in one.
+constexpr int QUIET_ARRIVAL_RADIUS = 6;
+/// The same for the places where he stops and the game saves, a chest or the stage of a scene: beyond their blows.
+constexpr int QUIET_STOP_RADIUS = 3;
 
 MulId blockOf(Grid cell) {
     return MulId(brisel::CMap::WORLD, cell.x / BLOCK, cell.y / BLOCK);
@@ -30,6 +35,7 @@ public:
             m_atlas.packer.attempt([&] { addBlock(key, source); });
         }
         m_atlas.packer.attempt([this] { walk(); });
+        quietLandings();
         if (beyond) fillOutOfSight(readBlock(beyond));
         for (int i = 0; i < WORLD_BLOCKS * WORLD_BLOCKS; ++i) {
             const auto drawn = m_drawn.find(blockOf(cornerOf(i)));
@@ -74,6 +80,10 @@ private:
         }
 
         const int dir = m_plan.dir(at);
+        if (type == t_Room::GRID_TYPE_TREASURE || type == t_Room::GRID_TYPE_TREASURE_REWARD ||
+            type == t_Room::GRID_TYPE_EVENT_POS) {
+            m_stops.push_back(at);
+        }
         if (symbol.arrival != 0) setExit(symbol.arrival, at, dir);
         if ((type == t_Room::GRID_TYPE_DUNGEON || type == t_Room::GRID_TYPE_BUILDING) && count == 4) {
             setExit(MulId(255, type, symbol.params[3]), stepFrom(at, dir), dir);
@@ -129,6 +139,35 @@ private:
         }
     }
 
+    /// Both sides of every seam that can be walked over are arrivals, as the exits are.
+    void quietLandings() {
+        std::vector<Grid> arrivals = m_arrivals;
+        for (int i = 0; i < WORLD_CELLS * WORLD_CELLS; ++i) {
+            const Grid at(i % WORLD_CELLS, i / WORLD_CELLS);
+            for (int dir = 0; dir < brisel::Dir::Num && m_reached[i]; ++dir) {
+                const Grid next = stepFrom(at, dir);
+                if (m_plan.contains(next) && m_reached[indexOf(next)] && blockOf(next) != blockOf(at)) {
+                    arrivals.push_back(at);
+                    break;
+                }
+            }
+        }
+        for (const Grid at : arrivals) quietAround(at, QUIET_ARRIVAL_RADIUS);
+        for (const Grid at : m_stops) quietAround(at, QUIET_STOP_RADIUS);
+    }
+
+    /// A block's edge cells stay as drawn: no monster appears there anyway, and the map looks there for the openings.
+    void quietAround(Grid centre, int radius) {
+        const auto isInside = [](int at) { return at % BLOCK != 0 && at % BLOCK != BLOCK - 1; };
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Grid near(centre.x + dx, centre.y + dy);
+                if (dx * dx + dy * dy > radius * radius || !m_plan.contains(near)) continue;
+                if (isInside(near.x) && isInside(near.y)) m_quiet[indexOf(near)] = true;
+            }
+        }
+    }
+
     /// Replaces the filler of the blocks that are never built, since nobody can walk in them or beside them.
     void fillOutOfSight(const Plan& beyond) {
         std::set<uint32_t> inSight;
@@ -152,7 +191,8 @@ private:
                 const Grid at(corner.x - 1 + x, corner.y - 1 + y);
                 uint8_t& type = room.cell(x, y).type;
                 const bool isReached = m_plan.contains(at) && m_reached[indexOf(at)];
-                if (type == t_Room::GRID_TYPE_FLOOR && !isReached) type = t_Room::GRID_TYPE_CANNOT_POP;
+                const bool isQuiet = m_plan.contains(at) && m_quiet[indexOf(at)];
+                if (type == t_Room::GRID_TYPE_FLOOR && (!isReached || isQuiet)) type = t_Room::GRID_TYPE_CANNOT_POP;
             }
         }
         m_atlas.file.m_aRoom.push_back(std::move(room));
@@ -164,7 +204,9 @@ private:
     std::set<uint32_t> m_enterable;  ///< Drawn, and with all eight neighbours.
     std::set<uint16_t> m_positions;
     std::vector<Grid> m_arrivals;
+    std::vector<Grid> m_stops;
     std::vector<bool> m_reached = std::vector<bool>(WORLD_CELLS * WORLD_CELLS);
+    std::vector<bool> m_quiet = std::vector<bool>(WORLD_CELLS * WORLD_CELLS);
 };
 
 }  // namespace

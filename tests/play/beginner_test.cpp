@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
+#include "characters/monster/npc.h"
+#include "characters/monster/npc_data.h"
+#include "characters/monster/npc_status_src_mgr.h"
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "map/map.h"
+#include "support/adventure/playthrough.h"
+#include "support/play.h"
+
+namespace brisel::test {
+namespace {
+
+constexpr int SEEDS = 20;
+constexpr MulId MEADOW{250, 6, 3}, WOOD{250, 6, 4};
+/// Time enough to see a monster coming and walk off.
+constexpr int FRAMES_UNTOUCHED = 3 * Driver::SECOND;
+/// How long a hero who continues and stands still is watched.
+constexpr int FRAMES_WATCHED = 10 * Driver::SECOND;
+
+/// How far the nearest living monster of the hero's area stands, and how far beyond its sight of him that is.
+struct Nearest {
+    float distance = 1e9f;
+    float beyondSight = 1e9f;
+};
+
+Nearest nearestMonster() {
+    Nearest nearest;
+    const CPlayer& hero = Driver::hero();
+    for (CNpcBase* npc : CCharMgr::Instance()->findNpcs()) {
+        const auto* monster = dynamic_cast<CNpc*>(npc);
+        if (!monster || monster->isDead() || monster->area() != hero.area()) continue;
+        const float away = distance(monster->position(), hero.position());
+        const t_NpcSrcDataOne* record = CNpcStatusSrcMgr::Instance()->find(monster->npcId());
+        nearest.distance = std::min(nearest.distance, away);
+        nearest.beyondSight = std::min(nearest.beyondSight, away - (record ? record->m_hateRange : 0.0f));
+    }
+    return nearest;
+}
+
+float median(std::vector<float> values) {
+    if (values.empty()) return 0.0f;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Watches every arrival of the hero, by a door, a seam, stairs or Continue, for the monsters around him. In a block
+/// he must be out of their sight, in a room out of the reach of their blows.
+struct ArrivalWatch {
+    static constexpr float REACH_OF_BLOWS = 4.0f;
+
+    explicit ArrivalWatch(Driver& game) {
+        game.customStep = [&game, this] {
+            game.engine().step();
+            const CPlayer* hero = currentPlayer();
+            if (!hero || !CMap::Instance()) return;
+            lowestHp = std::min(lowestHp, hero->hp() / hero->maxhp());
+            m_isComing |= hero->uid() != m_heroUid || CMap::Instance()->isChangeArea();
+            m_heroUid = hero->uid();
+            if (m_isComing && Driver::isInField() && !CMap::Instance()->isChangeArea()) {
+                m_isComing = false;
+                arrive();
+            }
+        };
+    }
+
+    void arrive() {
+        const Nearest nearest = nearestMonster();
+        if (nearest.distance > 1e8f) return;
+        distances.push_back(nearest.distance);
+        const bool isOutdoors = CMap::Instance()->id().Upper() == CMap::WORLD;
+        if (isOutdoors ? nearest.beyondSight <= 0.0f : nearest.distance < REACH_OF_BLOWS)
+            seen.push_back(fmt::format("{} at {:.1f} m", CMap::Instance()->id(), nearest.distance));
+    }
+
+    std::vector<float> distances;
+    float lowestHp = 1.0f;
+    /// Arrivals too near a monster.
+    std::vector<std::string> seen;
+
+private:
+    uint64_t m_heroUid = 0;
+    bool m_isComing = false;
+};
+
+// A player who has fallen quits and continues where the game saved, with the hit points of that moment. He must
+// not come back in sight of a monster, or be struck before he can walk off.
+TEST_F(Play, NobodyContinuesInSightOfAMonster) {
+    std::vector<float> distances;
+    std::vector<std::string> seen;
+    std::vector<float> struckAfter;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        Driver game;
+        game.options.seed = seed;
+        game.takesScreenshots = false;
+        game.newGame();
+        game.warpInWorld(Driver::blockCell(MEADOW, 7, 2));
+        game.runAlong(engine::VEC3_FORWARD, 10 * Driver::SECOND, [] { return CMap::Instance()->id() == WOOD; });
+        game.runUntil([] { return Driver::isInField() && !CMap::Instance()->isChangeArea(); });
+        const float savedHp = Driver::hero().hp();
+        game.restart();
+        game.toTitle();
+
+        ArrivalWatch watch(game);
+        game.continueGame();
+        const float hp = Driver::hero().hp();
+        EXPECT_EQ(hp, savedHp) << "seed " << seed << ": struck before the game takes touches";
+        distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
+        seen.insert(seen.end(), watch.seen.begin(), watch.seen.end());
+        int frames = 0;
+        while (frames < FRAMES_WATCHED && Driver::hero().hp() >= hp) {
+            game.step();
+            ++frames;
+        }
+        if (frames < FRAMES_WATCHED) struckAfter.push_back(static_cast<float>(frames) / Driver::SECOND);
+        EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << "seed " << seed;
+    }
+    fmt::print("nearest monster on continuing: median {:.1f} m, closest {:.1f} m; struck within {} s on {} of {}, "
+               "after a median {:.1f} s\n",
+               median(distances), std::ranges::min(distances), FRAMES_WATCHED / Driver::SECOND, struckAfter.size(),
+               SEEDS, median(struckAfter));
+    EXPECT_THAT(seen, testing::IsEmpty()) << fmt::format("{}", fmt::join(seen, "; "));
+    EXPECT_THAT(struckAfter, testing::Each(testing::Ge(FRAMES_UNTOUCHED / Driver::SECOND)));
+}
+
+// One who fights as a beginner does, walking up to the nearest monster and tapping it without guard, dodge or lock,
+// carries his wounds from fight to fight, and only a dropped heart makes them good.
+TEST_F(Play, ABeginnerReachesTheCellarsStairs) {
+    const auto stages = adventureStages().first(4);
+    std::vector<float> distances;
+    std::vector<std::string> seen;
+    std::vector<std::string> falls;
+    std::vector<float> lowest;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        Driver game;
+        game.options.seed = seed;
+        game.takesScreenshots = false;
+        ArrivalWatch watch(game);
+        std::string_view stage;
+        try {
+            for (const Stage& each : stages) {
+                stage = each.name;
+                each.play(game);
+            }
+        } catch (const Stuck& stuck) {
+            const bool fell = std::string_view(stuck.what()).find("the hero has fallen") != std::string_view::npos;
+            if (!fell) ADD_FAILURE() << "seed " << seed << ": " << stuck.what();
+            falls.push_back(fmt::format("seed {} in {}", seed, stage));
+        }
+        distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
+        seen.insert(seen.end(), watch.seen.begin(), watch.seen.end());
+        lowest.push_back(watch.lowestHp);
+        game.log.take("can't create drop treasure");
+        log.take("can't create drop treasure");
+        EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << "seed " << seed;
+    }
+    fmt::print("falls: {} of {} ({}); lowest hit points: median {:.0f} %, least {:.0f} %; nearest monster on "
+               "arriving: median {:.1f} m, closest {:.1f} m\n",
+               falls.size(), SEEDS, fmt::join(falls, ", "), 100.0f * median(lowest), 100.0f * std::ranges::min(lowest),
+               median(distances), std::ranges::min(distances));
+    EXPECT_THAT(seen, testing::IsEmpty()) << fmt::format("{}", fmt::join(seen, "; "));
+    EXPECT_LE(falls.size(), 3u);
+}
+
+}  // namespace
+}  // namespace brisel::test
