@@ -3,6 +3,10 @@
 #include <thread>
 
 #include "app/scenes/scenes.h"
+#include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "map/area/area.h"
+#include "map/map.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "support/build_paths.h"
@@ -65,6 +69,13 @@ void Driver::giveUp(const std::string& reason, Caller caller) {
     std::string text = fmt::format("{}:{}: {} (scene {}, frame {})", caller.file_name(), caller.line(), reason,
                                    engine::sceneName(), engine::frameCount());
     for (size_t i = 0; i < std::min(log.problems().size(), PROBLEMS_SHOWN); ++i) text += "\n  " + log.problems()[i];
+    // Who holds the field, by name, for a hero who no longer answers.
+    if (const CPlayer* player = currentPlayer()) {
+        for (const Hold* hold : {&player->inputHold(), &player->cameraHold(), &player->sleepHold()})
+            if (hold->isHeld()) text += "\n  " + hold->describe();
+    }
+    if (const CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr; area && area->blockHold().isHeld())
+        text += "\n  " + area->blockHold().describe();
     log.clear();
     screenshot("stuck");
     throw Stuck(text);
@@ -122,6 +133,11 @@ void Driver::tap(const CWindowBase& window, uint32_t ctrlId, Caller caller) {
 Vec2 Driver::centerOf(const CWinCtrlBase& ctrl) {
     const Vec2 screen(engine::screen::width(), engine::screen::height());
     return screen * 0.5f + ctrl.screenPosition() + ctrl.size() * Vec2(0.5f, -0.5f);
+}
+
+bool Driver::isTopFading() {
+    const CWindowBase* top = CWindowMgr::Instance() ? CWindowMgr::Instance()->topMostWindow() : nullptr;
+    return top && top->isFade();
 }
 
 bool Driver::takesTouches(const CWindowBase* window) {

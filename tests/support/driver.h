@@ -82,10 +82,11 @@ public:
 
     // Windows.
 
-    /// Waits until the window is open, loaded and no longer fading.
+    /// Waits until the window is open, loaded and no longer fading, and no box that was just answered fades over it:
+    /// touches wait for that, and a person taps once it is gone.
     template <class Window>
     Window& window(Caller caller = Caller::current()) {
-        runUntil([] { return takesTouches(findWindow<Window>()); }, 20 * SECOND, caller);
+        runUntil([] { return takesTouches(findWindow<Window>()) && !isTopFading(); }, 20 * SECOND, caller);
         return *findWindow<Window>();
     }
     /// Waits for the window and taps one of its controls.
@@ -97,6 +98,8 @@ public:
     void tap(const CWinCtrlBase& ctrl) { tap(centerOf(ctrl)); }
     static Vec2 centerOf(const CWinCtrlBase& ctrl);
     static bool takesTouches(const CWindowBase* window);
+    /// The window on top fades, in or out; the window manager takes no touch meanwhile.
+    static bool isTopFading();
 
     // The way into the game.
 
