@@ -31,6 +31,7 @@ protected:
 
 private:
     Ref<CArea> m_frozenArea;
+    bool m_bFinished = false;
 };
 
 }  // namespace brisel
