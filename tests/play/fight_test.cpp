@@ -196,7 +196,8 @@ TEST_F(Play, TheHeroGuardsWithTheShieldThatTheMenuLeavesHim) {
         step(SECOND / 2);
         const float damage = strikeTheHero();
         release();
-        const bool isBlocked = (hero.lastDamage().uFlag & e_DamageFlag::KindMask) == int(e_DamageKind::Block);
+        const bool isBlocked =
+            (hero.lastDamage().uFlag & e_DamageFlag::KindMask) == static_cast<int>(e_DamageKind::Block);
         EXPECT_EQ(isBlocked, worn.get(e_EquipPart::Shield) != nullptr);
         EXPECT_GT(damage, 0.0f) << "a guard without a shield's value takes no damage at all";
     }
