@@ -15,10 +15,14 @@
 #include "items/inventory/item_data_one.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/equipment/win_change_equip.h"
+#include "screens/equipment/win_status.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_short_cut.h"
+#include "screens/menu/win_menu.h"
 #include "support/play.h"
 #include "support/players/fighter.h"
+#include "support/players/menu_user.h"
 #include "support/stages/arena.h"
 #include "ui/window_mgr.h"
 
@@ -131,6 +135,72 @@ TEST_F(Play, Fight) {
     screenshot("fight-drops");
     runUntil([&] { return !fighter && COwnData::Instance()->money() > money; });
     EXPECT_TRUE(CMap::Instance()->getArea()->isWipeout());
+}
+
+/// A blow from the front that makes the hero hold still, as a monster's does; answers the damage that it does.
+float strikeTheHero() {
+    CPlayer& hero = Driver::hero();
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100.0f;
+    blow.m_fDmgHdMag = 100.0f;
+    const float before = hero.hp();
+    hero.damaged(nullptr, 0, blow, hero.position(), hero.position() + engine::VEC3_FORWARD);
+    return before - hero.hp();
+}
+
+TEST_F(Play, TheHeroGuardsWithTheShieldThatTheMenuLeavesHim) {
+    using Item = std::shared_ptr<CItemDataOne>;
+    // The hero wears the first set, with a shield, when the menu opens on the sets.
+    const auto giveBothToTheNext = [&](const Item& sword, const Item& shield) {
+        openStatusOfSet(*this, 1);
+        wearOnPart(*this, CWinStatus::ICON_Weapon, sword);
+        wearOnPart(*this, CWinStatus::ICON_Shield, shield);
+        tap<CWinStatus>(CWinStatus::BUTTON_Close);
+        leaveMenu(*this);
+    };
+    const auto takeOffTheShieldAndBeStruck = [&](const Item&, const Item&) {
+        openStatusOfSet(*this, 0);
+        tap<CWinStatus>(CWinStatus::ICON_Shield);
+        tapItem(*this, window<CWinChangeEquip>(), nullptr);
+        awaitFades(*this);
+        tap<CWinStatus>(CWinStatus::BUTTON_Close);
+        awaitFades(*this);
+        tap<CWinMenu>(CWinMenu::BUTTON_Back);
+        step(2);
+        ASSERT_TRUE(hero().battle().isActive()) << "the change of equipment";
+        strikeTheHero();
+    };
+    const std::pair<const char*, std::function<void(const Item&, const Item&)>> ways[] = {
+        {"another set made to wear the same", giveBothToTheNext},
+        {"the shield taken off, and the change cut short by a blow", takeOffTheShieldAndBeStruck},
+    };
+    for (const auto& [way, useTheMenu] : ways) {
+        SCOPED_TRACE(way);
+        restart();
+        Arena arena(*this);
+        CPlayer& hero = Driver::hero();
+        COwnData& own = *COwnData::Instance();
+        const Item sword = own.equipitembox().get(e_EquipPart::Weapon);
+        const Item shield = own.itembox().create(FIRST_SHIELD, 0);
+        equip(*this, shield);
+        runUntil([&] { return !hero.battle().isActive(); });
+        openMenuAt(*this, CWinMenu::RADIO_EquipSet);
+        useTheMenu(sword, shield);
+        runUntil([&] { return !hero.battle().isActive() && !hero.isNoOperation(); });
+
+        const CEquipItemBox& worn = own.equipitembox();
+        EXPECT_EQ(hero.playerstatus(), &worn.status());
+        EXPECT_EQ(hero.haveShield(), worn.get(e_EquipPart::Shield) != nullptr);
+        press(BARE_FLOOR);
+        step(SECOND / 2);
+        const float damage = strikeTheHero();
+        release();
+        const bool isBlocked =
+            (hero.lastDamage().uFlag & e_DamageFlag::KindMask) == static_cast<int>(e_DamageKind::Block);
+        EXPECT_EQ(isBlocked, worn.get(e_EquipPart::Shield) != nullptr);
+        EXPECT_GT(damage, 0.0f) << "a guard without a shield's value takes no damage at all";
+    }
 }
 
 TEST_F(Play, AClearedMeadowStaysCleared) {

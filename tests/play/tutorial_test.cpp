@@ -480,9 +480,13 @@ TEST_F(Play, Tutorials) {
     EXPECT_TRUE(own.checkFlag(CTLUseItem::FLAG_DONE));
     EXPECT_EQ(own.getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
     EXPECT_TRUE(CMap::Instance()->getArea()->block()) << "the menu is still open";
-    EXPECT_FALSE(findWindow<CWinInventory>()->find(CWinInventory::ICON_Potion)->disable())
-        << "the other tools are free";
+    // The inventory stays as the lesson left it, the candle alone to touch, until it opens again.
+    EXPECT_TRUE(findWindow<CWinInventory>()->find(CWinInventory::ICON_Potion)->disable());
+    EXPECT_FALSE(findWindow<CWinInventory>()->find(CWinInventory::ICON_Candle)->disable());
     expectEveryShortcutEnabled();
+    tap<CWinMenu>(CWinMenu::RADIO_EquipSet);
+    tap<CWinMenu>(CWinMenu::RADIO_Inventory);
+    EXPECT_FALSE(window<CWinInventory>().find(CWinInventory::ICON_Potion)->disable()) << "the other tools are free";
     tap<CWinMenu>(CWinMenu::BUTTON_Back);
     expectMenuOpensAndCloses(*this);
 }

@@ -73,15 +73,16 @@ void CMovableBlock::touch(CPlayer& player, const Vec3& power) {
     player.setEnterResult(e_EnterResult::Stop);
     if (engine::nearlyEqual(power, Vec3())) {
         if (m_player != &player) pushOut(player);
-    } else if (player.isDead()) {
-        // A fallen hero takes no hold of the block. A block that has come on over him pushes him out, and that way out
-        // is let through, so that he lies at its face and not inside it.
-        if (dot(power, player.positionOld() - node().position()) > 0.0f) player.setEnterResult(e_EnterResult::None);
+    } else if (player.isDead() && dot(power, player.positionOld() - node().position()) > 0.0f) {
+        // A block that has come on over a fallen hero pushes him out, and that way out is let through, so that he lies
+        // at its face and not inside it.
+        player.setEnterResult(e_EnterResult::None);
     } else if (player.blockInput() || m_param.empty()) {
         return;
     } else if (m_eBlockState == e_BlockState::None) {
         beginPressing(player, power);
-    } else {
+    } else if (!player.isDead()) {
+        // One who falls while pressing takes no hold either: his press lapses.
         keepPressing(player, power);
     }
 }
@@ -98,6 +99,8 @@ void CMovableBlock::beginPressing(CPlayer& player, const Vec3& power) {
     const float across = nearestAxis(power).x != 0.0f ? toBlock.z : toBlock.x;
     if (std::abs(across) > GRAB_HALF_WIDTH) return;
     if (engine::angleBetween(power, toBlock) >= GRAB_DEGREES) return player.setEnterResult(e_EnterResult::Sliding);
+    // A fallen hero takes no hold of the block.
+    if (player.isDead()) return;
 
     m_eBlockState = e_BlockState::Grab;
     m_tm = tmGrab;

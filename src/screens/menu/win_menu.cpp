@@ -5,6 +5,7 @@
 #include "combat/battle.h"
 #include "combat/skill_mgr.h"
 #include "core/save/own_data.h"
+#include "items/inventory/equip_item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
 #include "screens/equipment/win_change_equip.h"
@@ -130,8 +131,17 @@ bool CWinMenu::onClose(int) {
     area->setBlock(false, *this, "the menu");
     if (area->blockHold().isHeldBy(*this)) return false;
     player->holdSleep(false, *this, "the menu");
-    player->calcStatus();
-    if (own->equipitembox().ArrayEquipItemUID() != m_aEquipItemUID) putOnChangedEquipment(*player);
+    const CEquipItemBox& worn = own->equipitembox();
+    const bool isChanged = worn.ArrayEquipItemUID() != m_aEquipItemUID;
+    // The hero takes what the menu leaves him at once, not only when the change's skill lands: a blow may cut that
+    // short, and a change to another set with the same items starts none. Until then he would wear a sheet that the
+    // menu has rewritten, or another set's, and guard with a shield that he no longer has.
+    if (isChanged || player->playerstatus() != &worn.status()) {
+        player->updateEquip();
+    } else {
+        player->calcStatus();
+    }
+    if (isChanged) putOnChangedEquipment(*player);
     if (CWinShortCut* bar = findWindow<CWinShortCut>()) bar->setEditmode(false);
     closeChildWindow(true, 0);
     return true;

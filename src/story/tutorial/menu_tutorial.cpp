@@ -17,7 +17,8 @@
 namespace brisel {
 namespace {
 
-/// The windows whose controls the menu tutorials disable. Nothing else disables theirs.
+/// The windows whose controls the menu tutorials disable. Of their own controls only one is disabled elsewhere: the
+/// status window's close button, while its set cannot be worn, and that window then refuses to close all the same.
 constexpr uint32_t WINDOWS_POINTED_INTO[] = {
     CWinShortCut::windowId, CWinMain::windowId,   CWinMenu::windowId,        CWinInventory::windowId,
     CWinEquipSet::windowId, CWinStatus::windowId, CWinChangeEquip::windowId,
@@ -67,7 +68,9 @@ void CMenuTutorial::remark(uint32_t message) {
 }
 
 void CMenuTutorial::finish(int flagDone) {
+    // The bar stays open on the field, where it would keep all but one slot disabled: no step gives it back.
     setDisable(CWinShortCut::windowId, false, 0);
+    m_bFinished = true;
     freezeField(false);
     blockInput(false);
     m_own->setFlag(flagDone);
@@ -76,8 +79,11 @@ void CMenuTutorial::finish(int flagDone) {
 
 void CMenuTutorial::giveBack() {
     CTutorialBase::giveBack();
-    // Also after a finish: the tool lesson ends with the menu open on the inventory, all but the candle disabled.
-    for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
+    // A lesson that finished leaves its windows as its steps left them: the tool lesson's inventory keeps the candle
+    // alone to touch until it opens again.
+    if (!m_bFinished) {
+        for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
+    }
     if (m_frozenArea) freezeField(false);
 }
 

@@ -30,6 +30,7 @@ protected:
 
 private:
     Ref<CArea> m_frozenArea;
+    bool m_bFinished = false;
 };
 
 }  // namespace brisel
