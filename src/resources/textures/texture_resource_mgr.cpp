@@ -24,8 +24,8 @@ std::optional<CSpriteData> sheetIn(const engine::Package& package, const std::st
 
 std::shared_ptr<CTextureResource> CTextureResourceMgr::reference(uint32_t id) {
     if (isChangingScene()) {
-        // A built-in picture belongs to no package that the change releases: the waiting window, which shows while
-        // the scene changes, takes its icon from there.
+        // Refusing these too would leave the waiting window blank, and the screen black, for the whole change. A
+        // built-in picture belongs to no package that the change releases, so it is served.
         const std::string name = MulId::ToString(id);
         const bool isBuiltIn = engine::builtIn().contains(name + ".img") || engine::builtIn().contains(name + ".tex");
         return isBuiltIn ? loadFromResources(id, false) : nullptr;
