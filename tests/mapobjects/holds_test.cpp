@@ -4,6 +4,7 @@
 #include "core/system/fade_screen.h"
 #include "core/system/main.h"
 #include "core/system/main_system.h"
+#include "effects/effect_mgr.h"
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
 #include "mapobjects/chests/treasure_for_drop.h"
@@ -157,6 +158,29 @@ TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
     EXPECT_TRUE(areDisplaysHidden());
     runUntil([] { return !CEventScene::Instance(); });
     EXPECT_FALSE(areDisplaysHidden());
+}
+
+TEST_F(Objects, AScenePlayedInPlaceUnderAFrozenAreaLeavesItFrozen) {
+    const t_Scene scene = sceneEndingAt(CMap::Instance()->id(), 1.0f);
+    load(scene);
+    CArea& area = *CMap::Instance()->getArea();
+    struct Sign : engine::Tracked {};
+    const Sign sign;
+    area.setBlock(true, sign, "a sign");
+    ASSERT_TRUE(CEffectMgr::Instance()->block());
+
+    // The sign's block outlives the scene that it starts, and with it the effects' freeze, which the scene's load
+    // leaves alone.
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
+    runUntil([] { return CEventScene::Instance() && !CEventScene::Instance()->isLoading(); });
+    EXPECT_TRUE(CEffectMgr::Instance()->block()) << "the scene's load let the effects run under the frozen area";
+    runUntil([] { return !CEventScene::Instance(); });
+    step();
+    EXPECT_TRUE(area.block());
+    EXPECT_TRUE(CEffectMgr::Instance()->block());
+
+    area.setBlock(false, sign, "a sign");
+    EXPECT_FALSE(CEffectMgr::Instance()->block()) << CEffectMgr::Instance()->blockHold().describe();
 }
 
 /// A warp in the map that takes the hero to another area, whose entry starts a scene.
