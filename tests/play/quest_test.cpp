@@ -140,8 +140,9 @@ TEST_F(Play, Quest) {
     EXPECT_FALSE(hero().blockInput());
     // The monsters that the banner put to sleep wake with it.
     for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
-        if (monster->type() == e_ObjectType::Npc && monster->area() == hero().area())
+        if (monster->type() == e_ObjectType::Npc && monster->area() == hero().area()) {
             EXPECT_FALSE(monster->sleep()) << monster->sleepHold().describe();
+        }
     }
     const int money = COwnData::Instance()->money();
     runUntil([] {
