@@ -4,6 +4,7 @@
 #include "core/system/fade_screen.h"
 #include "core/system/main.h"
 #include "core/system/main_system.h"
+#include "effects/effect_mgr.h"
 #include "items/field/pop_disp.h"
 #include "items/inventory/item_data_one.h"
 #include "mapobjects/chests/treasure_for_drop.h"
@@ -157,6 +158,40 @@ TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
     EXPECT_TRUE(areDisplaysHidden());
     runUntil([] { return !CEventScene::Instance(); });
     EXPECT_FALSE(areDisplaysHidden());
+}
+
+TEST_F(Objects, AScenePlayedInPlaceUnderAFrozenAreaLeavesItFrozen) {
+    constexpr MulId HOPPER{4, 1, 0};
+    const int here = hero().area();
+    const std::optional<Vec3> place = findCell(
+        [here](const t_Grid& cell) { return cell.m_type == t_Room::GRID_TYPE_FLOOR && cell.isArea(here); });
+    ASSERT_TRUE(place);
+    const Ref<CChar> actor = CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), *place, here, HOPPER);
+    ASSERT_TRUE(actor);
+    t_Scene scene = sceneEndingAt(CMap::Instance()->id(), 1.0f);
+    const t_ScenePosition besideHero{{}, t_ScenePosition::PLAYER, {2.0f, 0.0f, 0.0f}};
+    scene.m_aAvatar = {{{}, MulId(1, 0, 1), HOPPER, true, besideHero, {{}, t_ScenePosition::PLAYER, {}}, {}}};
+    load(scene);
+    CArea& area = *CMap::Instance()->getArea();
+    struct Sign : engine::Tracked {};
+    const Sign sign;
+    area.setBlock(true, sign, "a sign");
+    ASSERT_TRUE(CEffectMgr::Instance()->block() && actor->sleep());
+
+    // The sign's block outlives the scene that it starts, and with it the effects' freeze, which the scene's load
+    // leaves alone; the monster that the scene casts plays its part all the same.
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
+    runUntil([] { return CEventScene::Instance() && !CEventScene::Instance()->isLoading(); });
+    EXPECT_TRUE(CEffectMgr::Instance()->block()) << "the scene's load let the effects run under the frozen area";
+    ASSERT_TRUE(actor);
+    EXPECT_FALSE(actor->sleep()) << actor->sleepHold().describe();
+    runUntil([] { return !CEventScene::Instance(); });
+    step();
+    EXPECT_TRUE(area.block());
+    EXPECT_TRUE(CEffectMgr::Instance()->block());
+
+    area.setBlock(false, sign, "a sign");
+    EXPECT_FALSE(CEffectMgr::Instance()->block()) << CEffectMgr::Instance()->blockHold().describe();
 }
 
 /// A warp in the map that takes the hero to another area, whose entry starts a scene.

@@ -234,6 +234,7 @@ TEST_F(Objects, WhatAFallenHeroMeets) {
     EXPECT_EQ(touch(block, north), Answer::Stop);
     EXPECT_EQ(touch(block, engine::fromEuler(0.0f, 29.0f, 0.0f) * north), Answer::Stop);
     EXPECT_EQ(touch(block, engine::fromEuler(0.0f, -30.5f, 0.0f) * north), Answer::Sliding) << "a slanted press";
+    EXPECT_EQ(touch(block, engine::fromEuler(0.0f, 45.0f, 0.0f) * north), Answer::Sliding) << "a slanted press";
     EXPECT_EQ(touch(block, -north), Answer::None) << "the way out of the block";
     step(5);
     EXPECT_LT(distance(hero().transform()->position(), block.position() - north * Grid::HALFSIZE), 0.01f)

@@ -138,6 +138,12 @@ TEST_F(Play, Quest) {
     EXPECT_EQ(stateOf(PESTS), e_QuestState::Doing);
     tap<CWinQuestStart>(CWinQuestStart::BUTTON_OK);
     EXPECT_FALSE(hero().blockInput());
+    // The monsters that the banner put to sleep wake with it.
+    for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
+        if (monster->type() == e_ObjectType::Npc && monster->area() == hero().area()) {
+            EXPECT_FALSE(monster->sleep()) << monster->sleepHold().describe();
+        }
+    }
     const int money = COwnData::Instance()->money();
     runUntil([] {
         strikeEveryMonster();

@@ -4,6 +4,7 @@
 #include "combat/battle.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
+#include "map/area/area.h"
 #include "map/map.h"
 #include "screens/hud/win_main.h"
 #include "story/balloon/win_words_balloon.h"
@@ -27,6 +28,9 @@ TEST_F(Play, TownTalk) {
     step(SECOND + 30);
     EXPECT_TRUE(hero().blockInput());
     EXPECT_TRUE(findWindow<CWinMain>()->hide());
+    // The talk freezes the area, but the one who speaks goes on moving.
+    EXPECT_TRUE(CMap::Instance()->getArea()->block());
+    EXPECT_FALSE(npc(FARMER)->sleep()) << npc(FARMER)->sleepHold().describe();
     screenshot("talk_farmer");
     EXPECT_THAT(readBalloon(), testing::ElementsAre(testing::HasSubstr("I still owe you"), testing::_));
 

@@ -60,6 +60,21 @@ COwnData& forgetLessonsAndGiveTheCandle(std::initializer_list<int> lessonsDone) 
     return own;
 }
 
+/// From a new game into the first lesson's attack practice, with the one swing that starts its three seconds made
+/// at `place`.
+void swingInTheAttackPractice(Driver& game, Pupil& pupil, const Vec3& place) {
+    game.newGameWithStory();
+    pupil.watchScene("Wren");
+    game.runUntil(Driver::isInField);
+    game.walkToward(Driver::blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+    pupil.learnToMove();
+    pupil.read(CTLFirst::ReadAboutAttack);
+    pupil.reach(CTLFirst::AwaitAttack);
+    game.walkTo(place);
+    game.tap(Driver::MIDDLE);
+    game.runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
+}
+
 void expectMenuOpensAndCloses(Driver& game) {
     game.tap<CWinMain>(CWinMain::BUTTON_Menu);
     game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
@@ -175,18 +190,8 @@ TEST_F(Play, ATalkInTheMiddleOfALessonLeavesItsWindowsAsTheyWere) {
 TEST_F(Play, ASignReadInTheAttackPracticeLeavesTheHeroToTheLesson) {
     screenshotPrefix = "sign_";
     Pupil pupil(*this);
-    newGameWithStory();
-    pupil.watchScene("Wren");
-    runUntil(isInField);
-    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
-    pupil.learnToMove();
-    pupil.read(CTLFirst::ReadAboutAttack);
-    pupil.reach(CTLFirst::AwaitAttack);
-
     // One swing, then into the signpost from the south before the practice is over.
-    walkTo(blockCell(LESSON_MEADOW, 8, 7));
-    tap(MIDDLE);
-    runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
+    swingInTheAttackPractice(*this, pupil, blockCell(LESSON_MEADOW, 8, 7));
     walkToward(blockCell(LESSON_MEADOW, 8, 6), [] { return findWindow<CMessageBox>() != nullptr; });
     ASSERT_LT(Pupil::step(), CTLFirst::ShowEnemies) << "the practice was over before the sign spoke";
     runUntil([] { return Pupil::step() > CTLFirst::Warn; }, 5 * SECOND);
@@ -215,18 +220,8 @@ TEST_F(Play, ASignReadInTheAttackPracticeLeavesTheHeroToTheLesson) {
 TEST_F(Play, ALessonThatWarnsDuringAnAreaChangeKeepsTheHero) {
     screenshotPrefix = "seam_";
     Pupil pupil(*this);
-    newGameWithStory();
-    pupil.watchScene("Wren");
-    runUntil(isInField);
-    walkToward(blockCell(LESSON_MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
-    pupil.learnToMove();
-    pupil.read(CTLFirst::ReadAboutAttack);
-    pupil.reach(CTLFirst::AwaitAttack);
-
     // One swing by the meadow's western edge, then over the seam to the village just before the practice is over.
-    walkTo(blockCell(LESSON_MEADOW, 0, 8));
-    tap(MIDDLE);
-    runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
+    swingInTheAttackPractice(*this, pupil, blockCell(LESSON_MEADOW, 0, 8));
     step(2 * SECOND);
     ASSERT_TRUE(runAlong({-1, 0, 0}, SECOND, [] { return CMap::Instance()->isChangeArea(); }));
     runUntil([] { return Pupil::step() > CTLFirst::Warn; }, 2 * SECOND);

@@ -73,16 +73,20 @@ void CMovableBlock::touch(CPlayer& player, const Vec3& power) {
     player.setEnterResult(e_EnterResult::Stop);
     if (engine::nearlyEqual(power, Vec3())) {
         if (m_player != &player) pushOut(player);
-    } else if (player.isDead() && dot(power, player.positionOld() - node().position()) > 0.0f) {
-        // A block that has come on over a fallen hero pushes him out, and that way out is let through, so that he lies
-        // at its face and not inside it.
-        player.setEnterResult(e_EnterResult::None);
+    } else if (player.isDead()) {
+        // A fallen hero takes no hold of the block, but a slanted press slides along it as the living hero's does. A
+        // block that has come on over him pushes him out, and that way out is let through, so that he lies at its
+        // face and not inside it.
+        if (dot(power, player.positionOld() - node().position()) > 0.0f) {
+            player.setEnterResult(e_EnterResult::None);
+        } else if (m_eBlockState == e_BlockState::None && pressOf(player, power) == e_Press::Slanted) {
+            player.setEnterResult(e_EnterResult::Sliding);
+        }
     } else if (player.blockInput() || m_param.empty()) {
         return;
     } else if (m_eBlockState == e_BlockState::None) {
         beginPressing(player, power);
-    } else if (!player.isDead()) {
-        // One who falls while pressing takes no hold either: his press lapses.
+    } else {
         keepPressing(player, power);
     }
 }
@@ -94,13 +98,17 @@ void CMovableBlock::pushOut(CPlayer& player) const {
     player.push(side * (Grid::HALFSIZE - dot(away, side)));
 }
 
-void CMovableBlock::beginPressing(CPlayer& player, const Vec3& power) {
+CMovableBlock::e_Press CMovableBlock::pressOf(const CPlayer& player, const Vec3& power) const {
     const Vec3 toBlock = node().position() - player.position();
     const float across = nearestAxis(power).x != 0.0f ? toBlock.z : toBlock.x;
-    if (std::abs(across) > GRAB_HALF_WIDTH) return;
-    if (engine::angleBetween(power, toBlock) >= GRAB_DEGREES) return player.setEnterResult(e_EnterResult::Sliding);
-    // A fallen hero takes no hold of the block.
-    if (player.isDead()) return;
+    if (std::abs(across) > GRAB_HALF_WIDTH) return e_Press::Aside;
+    return engine::angleBetween(power, toBlock) >= GRAB_DEGREES ? e_Press::Slanted : e_Press::Straight;
+}
+
+void CMovableBlock::beginPressing(CPlayer& player, const Vec3& power) {
+    const e_Press press = pressOf(player, power);
+    if (press == e_Press::Slanted) player.setEnterResult(e_EnterResult::Sliding);
+    if (press != e_Press::Straight) return;
 
     m_eBlockState = e_BlockState::Grab;
     m_tm = tmGrab;

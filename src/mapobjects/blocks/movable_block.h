@@ -56,6 +56,9 @@ protected:
 private:
     void touch(CPlayer& player, const Vec3& power);
     void pushOut(CPlayer& player) const;
+    /// How a press meets the face: beside it, slanted so that it slides along, or straight enough to grab.
+    enum class e_Press { Aside, Slanted, Straight };
+    e_Press pressOf(const CPlayer& player, const Vec3& power) const;
     void beginPressing(CPlayer& player, const Vec3& power);
     void keepPressing(CPlayer& player, const Vec3& power);
     void take(CPlayer& player, const Vec3& power);

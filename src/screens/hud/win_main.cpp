@@ -109,7 +109,8 @@ void CWinMain::onClick(CWinCtrlBase& cCtrl) {
 }
 
 void CWinMain::openMenu() {
-    // The menu holds the field while it is open, and gives it back when it closes.
+    // The menu holds the field while it is open, and gives it back when it closes: so it opens first, to be the taker,
+    // and a menu that cannot open leaves the field free rather than held by nobody who would give it back.
     CWinMenu* menu = CWinMenu::create();
     if (menu) {
         if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true, *menu, "the menu");

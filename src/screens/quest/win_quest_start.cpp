@@ -48,6 +48,7 @@ void CWinQuestStart::onClick(CWinCtrlBase& cCtrl) {
 
 bool CWinQuestStart::onClose(int) {
     if (!hasQuestField()) return true;
+    // The area's thaw wakes only what the area itself put to sleep: the banner wakes the monsters that it did.
     CMap::Instance()->setNpcSleepState(CMap::Instance()->area(), false, engine::VEC3_ONE, *this, "the quest banner");
     blockQuestField(false, *this);
     CPlayer& player = *currentPlayer();

@@ -9,7 +9,6 @@
 #include "core/system/fade_screen.h"
 #include "core/system/main.h"
 #include "core/system/main_system_base.h"
-#include "effects/effect_mgr.h"
 #include "effects/model/model_effect_mgr.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -125,7 +124,8 @@ Routine CEventScene::load(CEventSceneData esd) {
 
     m_light = map.lightPlayer();
     m_IsLoading = false;
-    CEffectMgr::Instance()->setBlock(false, *this, HOLDER);
+    // The effects' freeze is left to whoever froze them: lifted here, the effects of an area that a talk or a sign
+    // still holds frozen would run on under it.
     fixedTick();
     fadeIn();
 }
