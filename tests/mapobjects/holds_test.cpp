@@ -26,6 +26,12 @@
 namespace brisel::test {
 namespace {
 
+/// Plain ground of the area, where monsters appear or where the map keeps them away.
+bool isGroundOf(const t_Grid& cell, int area) {
+    const bool isGround = cell.m_type == t_Room::GRID_TYPE_FLOOR || cell.m_type == t_Room::GRID_TYPE_CANNOT_POP;
+    return isGround && cell.isArea(area);
+}
+
 bool areDisplaysHidden() {
     return findWindow<CWinMain>()->hide() || findWindow<CWinShortCut>()->hide();
 }
@@ -163,8 +169,7 @@ TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
 TEST_F(Objects, AScenePlayedInPlaceUnderAFrozenAreaLeavesItFrozen) {
     constexpr MulId HOPPER{4, 1, 0};
     const int here = hero().area();
-    const std::optional<Vec3> place = findCell(
-        [here](const t_Grid& cell) { return cell.m_type == t_Room::GRID_TYPE_FLOOR && cell.isArea(here); });
+    const std::optional<Vec3> place = findCell([here](const t_Grid& cell) { return isGroundOf(cell, here); });
     ASSERT_TRUE(place);
     const Ref<CChar> actor = CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), *place, here, HOPPER);
     ASSERT_TRUE(actor);
@@ -261,11 +266,7 @@ protected:
 
     /// A monster of that area, asleep until the area wakes it.
     static Ref<CChar> sleeperIn(int area) {
-        const auto isFloorOf = [area](const t_Grid& cell) {
-            const bool isGround = cell.m_type == t_Room::GRID_TYPE_FLOOR || cell.m_type == t_Room::GRID_TYPE_CANNOT_POP;
-            return isGround && cell.isArea(area);
-        };
-        const std::optional<Vec3> place = findCell(isFloorOf);
+        const std::optional<Vec3> place = findCell([area](const t_Grid& cell) { return isGroundOf(cell, area); });
         if (!place) return {};
         CChar* monster = CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), *place, area, HOPPER);
         if (monster) monster->setSleep(true);
