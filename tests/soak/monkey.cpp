@@ -241,8 +241,10 @@ struct FieldPicture {
             if (isHero) {
                 who = "the hero";
             } else if (character) {
-                who = fmt::format("{} {} of area {}{}", character->type() == e_ObjectType::Town ? "person" : "monster",
-                                  uid, character->area(), character->sleep() ? ", asleep," : "");
+                const auto* person = dynamic_cast<const CNpcTown*>(character);
+                who = fmt::format("{} {} of area {} ({}{})", person ? "person" : "monster", uid, character->area(),
+                                  character->sleepHold().describe(),
+                                  person && person->isTalking() ? ", talking" : "");
             }
             changes.push_back(fmt::format("{} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", who, earlier->second.x,
                                           earlier->second.z, place.x, place.z));

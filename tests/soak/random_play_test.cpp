@@ -1,4 +1,6 @@
 #include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "characters/town/npc_town.h"
 #include "core/save/own_data.h"
 #include "core/save/system_save_data.h"
 #include "core/system/main_system.h"
@@ -124,6 +126,26 @@ TEST_F(SoakCase, AFingerHeldOnAClosingDisplayTouchesNothingMore) {
     step(SECOND);
     EXPECT_EQ(findWindow<CWinMenu>(), nullptr);
     EXPECT_THAT(log.problems(), testing::IsEmpty());
+}
+
+// Random play saw a town person walk on under the open menu: its talk had ended while the menu held the area, and
+// the leave that the talk gave it to move under the block outlived the talk.
+TEST_F(SoakCase, ASpeakerWhoseTalkEndsUnderAnothersHoldWaitsWithTheRest) {
+    newGame();
+    CNpcTown* person = nullptr;
+    for (CChar* character : CCharMgr::Instance()->charList())
+        if (!person) person = dynamic_cast<CNpcTown*>(character);
+    ASSERT_NE(person, nullptr);
+    CArea& area = *CMap::Instance()->getArea();
+    const engine::Tracked& speaker = *person;
+    area.setBlock(true, speaker, "the talk");
+    EXPECT_FALSE(person->sleep()) << "the speaker acts under its own block";
+    engine::Tracked menu;
+    area.setBlock(true, menu, "the menu");
+    area.setBlock(false, speaker, "the talk");
+    EXPECT_TRUE(person->sleep()) << area.blockHold().describe();
+    area.setBlock(false, menu, "the menu");
+    EXPECT_FALSE(person->sleep());
 }
 
 /// A lesson that the manager does not run, as one that has ended.
