@@ -22,6 +22,7 @@
 #include "screens/hud/win_short_cut.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_share.h"
+#include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_base.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_hand.h"
@@ -339,6 +340,16 @@ std::optional<std::string> Monkey::checkHolds() {
                     fmt::format("{} runs, yet {}", person->talkName(), hero->inputHold().describe()));
         }
         const CMap* map = CMap::Instance();
+        // A held area holds the sleep of everybody in it but those it lets act: a speaker, a scene's actors.
+        if (const CArea* area = map ? map->getArea() : nullptr; area && area->block() && !CEventScene::Instance()) {
+            for (const auto& [uid, character] : CCharMgr::Instance()->chars()) {
+                const e_ObjectType type = character->type();
+                const bool sleepsWithIt =
+                    type == e_ObjectType::Npc || type == e_ObjectType::Event || type == e_ObjectType::Town;
+                if (sleepsWithIt && !character->sleep() && !area->blockHold().isHeldBy(*character))
+                    faults.push_back(fmt::format("{}, yet character {} is awake", area->blockHold().describe(), uid));
+            }
+        }
         if (const CWinMenu* menu = standingMenu(); menu && map && map->getArea()) {
             if (!map->getArea()->blockHold().isHeldBy(*menu))
                 faults.push_back("the menu stands open, yet " + map->getArea()->blockHold().describe());

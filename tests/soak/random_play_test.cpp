@@ -144,6 +144,12 @@ TEST_F(SoakCase, ASpeakerWhoseTalkEndsUnderAnothersHoldWaitsWithTheRest) {
     area.setBlock(true, menu, "the menu");
     area.setBlock(false, speaker, "the talk");
     EXPECT_TRUE(person->sleep()) << area.blockHold().describe();
+    EXPECT_EQ(Monkey::checkHolds(), std::nullopt);
+    // The random player sees one awake under the hold.
+    area.exemptFromBlock(*person);
+    EXPECT_THAT(Monkey::checkHolds().value_or(""),
+                testing::StartsWith(fmt::format("area 0's block held by the menu, yet character {} is awake",
+                                                person->uid())));
     area.setBlock(false, menu, "the menu");
     EXPECT_FALSE(person->sleep());
 }
