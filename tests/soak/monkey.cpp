@@ -6,6 +6,10 @@
 
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "characters/town/npc_town.h"
+#include "combat/projectiles/missile_mgr.h"
+#include "core/system/main.h"
+#include "effects/effect_mgr.h"
 #include "core/maths/grid.h"
 #include "core/system/fade_screen.h"
 #include "core/system/main_system_base.h"
@@ -18,6 +22,7 @@
 #include "screens/hud/win_short_cut.h"
 #include "screens/menu/win_menu.h"
 #include "screens/system/win_share.h"
+#include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_base.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_hand.h"
@@ -237,8 +242,10 @@ struct FieldPicture {
             if (isHero) {
                 who = "the hero";
             } else if (character) {
-                who = fmt::format("{} {} of area {}{}", character->type() == e_ObjectType::Town ? "person" : "monster",
-                                  uid, character->area(), character->sleep() ? ", asleep," : "");
+                const auto* person = dynamic_cast<const CNpcTown*>(character);
+                who = fmt::format("{} {} of area {} ({}{})", person ? "person" : "monster", uid, character->area(),
+                                  character->sleepHold().describe(),
+                                  person && person->isTalking() ? ", talking" : "");
             }
             changes.push_back(fmt::format("{} went from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", who, earlier->second.x,
                                           earlier->second.z, place.x, place.z));
@@ -253,7 +260,106 @@ CWinMenu* standingMenu() {
     return Driver::takesTouches(menu) && !menu->isClose() ? menu : nullptr;
 }
 
+/// A hold of the field, and what the hero's lesson must take of it at a step that holds.
+struct HeldThing {
+    const Hold& hold;
+    std::string name;
+    bool (CTutorialBase::*meant)() const = nullptr;
+};
+
+std::vector<HeldThing> fieldHolds() {
+    std::vector<HeldThing> holds;
+    if (const CPlayer* hero = currentPlayer()) {
+        holds.push_back({hero->inputHold(), "input", &CTutorialBase::stepHoldsInput});
+        holds.push_back({hero->cameraHold(), "camera", &CTutorialBase::stepHoldsCamera});
+    }
+    if (const CMap* map = CMap::Instance(); map && map->getArea())
+        holds.push_back({map->getArea()->blockHold(), "the area's block", &CTutorialBase::stepFreezesField});
+    if (const CCharMgr* chars = CCharMgr::Instance()) {
+        for (const auto& [uid, character] : chars->chars()) {
+            const std::string who = character == currentPlayer() ? "the hero" : fmt::format("character {}", uid);
+            holds.push_back({character->sleepHold(), who + "'s sleep"});
+        }
+    }
+    if (const CEffectMgr* effects = CEffectMgr::Instance()) holds.push_back({effects->blockHold(), "effects' freeze"});
+    if (const CBattleSkillMissileMgr* missiles = CBattleSkillMissileMgr::Instance())
+        holds.push_back({missiles->stopHold(), "missiles' stop"});
+    if (const CMain* main = CMain::Instance()) {
+        for (const CDisplayHolds::t_Display& display : main->displayHolds().displays()) {
+            const std::string what = display.window ? fmt::format("window {}", MulId(display.window->id()))
+                                     : display.ctrl ? fmt::format("button {}", display.ctrl->id())
+                                                    : std::string("a display now gone");
+            holds.push_back({display.hold, what + "'s display"});
+        }
+    }
+    return holds;
+}
+
+/// Why `taker`, which holds `thing`, no longer means to; empty while it does. Takers that cannot be asked pass.
+std::string whyNoLongerMeant(const HeldThing& thing, const engine::Tracked& taker, const std::string& name) {
+    if (const auto* lesson = dynamic_cast<const CTutorialBase*>(&taker)) {
+        const CTutorialMgr* lessons = CTutorialMgr::Instance();
+        if (!lessons || lessons->tutorial() != lesson) return fmt::format("{} has ended", name);
+        if (thing.meant && !(lesson->*thing.meant)())
+            return fmt::format("{} stands at step {}, which does not hold it", name, lesson->step());
+        return "";
+    }
+    if (const auto* person = dynamic_cast<const CNpcTown*>(&taker); person && !person->isTalking())
+        return fmt::format("{} has ended", name);
+    if (const auto* window = dynamic_cast<const CWindowBase*>(&taker); window && window->isClose())
+        return fmt::format("{} is closing", name);
+    return "";
+}
+
 }  // namespace
+
+std::optional<std::string> Monkey::checkHolds() {
+    std::vector<std::string> faults;
+    for (const HeldThing& thing : fieldHolds()) {
+        const std::vector<const engine::Tracked*> takers = thing.hold.takers();
+        const std::vector<std::string> names = thing.hold.takerNames();
+        for (size_t i = 0; i < takers.size(); ++i) {
+            if (const std::string why = whyNoLongerMeant(thing, *takers[i], names[i]); !why.empty())
+                faults.push_back(fmt::format("{} ({}), though {}", thing.hold.describe(), thing.name, why));
+        }
+    }
+    // Those that mean to hold and can be asked.
+    const CTutorialMgr* lessons = CTutorialMgr::Instance();
+    if (const CTutorialBase* lesson = lessons ? lessons->tutorial() : nullptr) {
+        for (const HeldThing& thing : fieldHolds()) {
+            if (thing.meant && (lesson->*thing.meant)() && !thing.hold.isHeldBy(*lesson))
+                faults.push_back(fmt::format("{} at step {} holds {}, yet {}", lesson->name(), lesson->step(),
+                                             thing.name, thing.hold.describe()));
+        }
+    }
+    if (const CPlayer* hero = currentPlayer(); hero && CCharMgr::Instance()) {
+        for (const auto& [uid, character] : CCharMgr::Instance()->chars()) {
+            const auto* person = dynamic_cast<const CNpcTown*>(character);
+            if (person && person->isTalking() && !hero->inputHold().isHeldBy(*person))
+                faults.push_back(
+                    fmt::format("{} runs, yet {}", person->talkName(), hero->inputHold().describe()));
+        }
+        const CMap* map = CMap::Instance();
+        // A held area holds the sleep of everybody in it but those it lets act: a speaker, a scene's actors.
+        if (const CArea* area = map ? map->getArea() : nullptr; area && area->block() && !CEventScene::Instance()) {
+            for (const auto& [uid, character] : CCharMgr::Instance()->chars()) {
+                const e_ObjectType type = character->type();
+                const bool sleepsWithIt =
+                    type == e_ObjectType::Npc || type == e_ObjectType::Event || type == e_ObjectType::Town;
+                if (sleepsWithIt && !character->sleep() && !area->blockHold().isHeldBy(*character))
+                    faults.push_back(fmt::format("{}, yet character {} is awake", area->blockHold().describe(), uid));
+            }
+        }
+        if (const CWinMenu* menu = standingMenu(); menu && map && map->getArea()) {
+            if (!map->getArea()->blockHold().isHeldBy(*menu))
+                faults.push_back("the menu stands open, yet " + map->getArea()->blockHold().describe());
+            if (!hero->sleepHold().isHeldBy(*menu))
+                faults.push_back("the menu stands open, yet the hero's " + hero->sleepHold().describe());
+        }
+    }
+    if (faults.empty()) return std::nullopt;
+    return fmt::format("{}; {}", fmt::join(faults, "; "), whereItHappened());
+}
 
 Vec2 Monkey::anyPoint() {
     const int x = m_dice.below(750);

@@ -21,6 +21,9 @@ public:
     /// with his controls, and does the menu pause the field and give it back. Answers what is wrong, with where it
     /// happened; throws `Stuck` when the game cannot be played on.
     std::optional<std::string> checkWhatAPersonSees();
+    /// Asks every hold of the field whether its takers still mean to hold it, and every taker that means to hold
+    /// whether it has its hold: a lesson, a talk or a window that has ended yet holds, or one that holds nothing.
+    static std::optional<std::string> checkHolds();
 
 private:
     enum class Verdict { Fine, Interrupted, Wrong };

@@ -1,9 +1,14 @@
 #include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
+#include "characters/town/npc_town.h"
 #include "core/save/own_data.h"
 #include "core/save/system_save_data.h"
 #include "core/system/main_system.h"
 #include "engine/platform/files.h"
 #include "map/area/area.h"
+#include "mapobjects/close_look.h"
+#include "story/tutorial/tl_first.h"
+#include "story/tutorial/tutorial_mgr.h"
 #include "map/map.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
@@ -44,7 +49,9 @@ TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
             save.empty() ? newGameWithStory() : continueGame();
             for (int round = 0; round < rounds; ++round) {
                 monkey.playFor(ROUND_FRAMES);
-                if (const std::optional<std::string> problem = monkey.checkWhatAPersonSees()) {
+                std::optional<std::string> problem = Monkey::checkHolds();
+                if (!problem) problem = monkey.checkWhatAPersonSees();
+                if (problem) {
                     ADD_FAILURE() << "BRISEL_CASE=" << number << ", round " << round << ": " << *problem;
                     break;
                 }
@@ -52,6 +59,8 @@ TEST_P(Soak, RandomPlayFromEveryStageNeverCrashesOrSticks) {
         } catch (const Stuck& stuck) {
             ADD_FAILURE() << "BRISEL_CASE=" << number << ": " << stuck.what();
         }
+        if (const std::optional<std::string> problem = Monkey::checkHolds())
+            ADD_FAILURE() << "BRISEL_CASE=" << number << ", at its end: " << *problem;
         stop();
         // A blow struck while the hero's model is still loading goes without its effect, and says so.
         log.take("cAE == null");
@@ -102,6 +111,117 @@ TEST_F(SoakCase, RandomPlayerSeesControlsThatAreGoneAndAFieldThatRunsUnderTheMen
     hero().holdSleep(false, menu, "the menu");
     EXPECT_THAT(monkey.checkWhatAPersonSees().value_or(""),
                 testing::StartsWith("the menu stands open, yet the field is not paused"));
+}
+
+// Random play held one finger on the menu button while another opened the menu: the closing display took the
+// finger's release as a second tap, and closed itself again.
+TEST_F(SoakCase, AFingerHeldOnAClosingDisplayTouchesNothingMore) {
+    newGame();
+    const Vec2 button = centerOf(*window<CWinMain>().find(CWinMain::BUTTON_Menu));
+    press(button);
+    step(2);
+    window<CWinMain>().close();
+    step();
+    release();
+    step(SECOND);
+    EXPECT_EQ(findWindow<CWinMenu>(), nullptr);
+    EXPECT_THAT(log.problems(), testing::IsEmpty());
+}
+
+// Random play saw a town person walk on under the open menu: its talk had ended while the menu held the area, and
+// the leave that the talk gave it to move under the block outlived the talk.
+TEST_F(SoakCase, ASpeakerWhoseTalkEndsUnderAnothersHoldWaitsWithTheRest) {
+    newGame();
+    CNpcTown* person = nullptr;
+    for (CChar* character : CCharMgr::Instance()->charList())
+        if (!person) person = dynamic_cast<CNpcTown*>(character);
+    ASSERT_NE(person, nullptr);
+    CArea& area = *CMap::Instance()->getArea();
+    const engine::Tracked& speaker = *person;
+    area.setBlock(true, speaker, "the talk");
+    EXPECT_FALSE(person->sleep()) << "the speaker acts under its own block";
+    engine::Tracked menu;
+    area.setBlock(true, menu, "the menu");
+    area.setBlock(false, speaker, "the talk");
+    EXPECT_TRUE(person->sleep()) << area.blockHold().describe();
+    EXPECT_EQ(Monkey::checkHolds(), std::nullopt);
+    // The random player sees one awake under the hold.
+    area.exemptFromBlock(*person);
+    EXPECT_THAT(Monkey::checkHolds().value_or(""),
+                testing::StartsWith(fmt::format("area 0's block held by the menu, yet character {} is awake",
+                                                person->uid())));
+    area.setBlock(false, menu, "the menu");
+    EXPECT_FALSE(person->sleep());
+}
+
+/// A lesson that the manager does not run, as one that has ended.
+class EndedLesson : public CTutorialScript {
+public:
+    using CTutorialBase::blockInput;
+    std::string_view name() const override { return "the ended lesson"; }
+
+private:
+    void runStep() override {}
+};
+
+// Holds that outlive their takers' purpose leave a hero who cannot move, and a lesson that lets go at a step that
+// holds leaves him free to walk out of it.
+TEST_F(SoakCase, RandomPlayerSeesHoldsThatOutliveTheirTakersAndTakersWithoutTheirHolds) {
+    constexpr MulId LESSON_MEADOW{250, 6, 3};
+    newGame();
+    // A menu that stands open without the field, and one that closes and keeps it.
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    step(SECOND);
+    CWinMenu& menu = window<CWinMenu>();
+    EXPECT_EQ(Monkey::checkHolds(), std::nullopt);
+    CMap::Instance()->getArea()->setBlock(false, menu, "the menu");
+    EXPECT_THAT(Monkey::checkHolds().value_or(""), testing::StartsWith("the menu stands open, yet area 0's block free"));
+    CMap::Instance()->getArea()->setBlock(true, menu, "the menu");
+    menu.close();
+    CMap::Instance()->getArea()->setBlock(true, menu, "the menu");
+    EXPECT_THAT(Monkey::checkHolds().value_or(""),
+                testing::StartsWith("area 0's block held by the menu (the area's block), though the menu is closing"));
+    CMap::Instance()->getArea()->setBlock(false, menu, "the menu");
+    runUntil([] { return !findWindow<CWinMenu>(); });
+    EXPECT_EQ(Monkey::checkHolds(), std::nullopt);
+
+    warpInWorld(blockCell(LESSON_MEADOW, 2, 8));
+    CTutorialMgr::Instance()->beginNumber(0);
+    step(2);
+    ASSERT_NE(CTutorialMgr::Instance()->tutorial(), nullptr);
+    EXPECT_EQ(Monkey::checkHolds(), std::nullopt);
+    CTutorialBase& lesson = *CTutorialMgr::Instance()->tutorial();
+    ASSERT_TRUE(lesson.stepHoldsInput()) << lesson.step();
+
+    // The lesson at a step that holds gives the hero back behind its back.
+    hero().setBlockInput(false, lesson, lesson.name());
+    EXPECT_THAT(Monkey::checkHolds().value_or(""),
+                testing::StartsWith(fmt::format("the meadow's first lesson at step {} holds input, yet input free",
+                                                lesson.step())));
+
+    // A lesson that holds at a step that does not.
+    lesson.setStep(CTLFirst::PractiseRun);
+    hero().setBlockInput(true, lesson, lesson.name());
+    EXPECT_THAT(Monkey::checkHolds().value_or(""),
+                testing::StartsWith("input held by the meadow's first lesson (input), though the meadow's first "
+                                    "lesson stands at step 23, which does not hold it"));
+    CTutorialMgr::Instance()->end();
+    step(2);
+    EXPECT_EQ(Monkey::checkHolds(), std::nullopt);
+
+    // A lesson that has ended, beside a look that still holds.
+    CloseLook look("the signpost");
+    look.setPlayer(hero());
+    look.hold();
+    EndedLesson ended;
+    ended.initialize();
+    ended.blockInput(true);
+    EXPECT_THAT(Monkey::checkHolds().value_or(""),
+                testing::StartsWith(
+                    "input held by the signpost and the ended lesson (input), though the ended lesson has ended"));
+    ended.blockInput(false);
+    look.letGo();
+
 }
 
 }  // namespace

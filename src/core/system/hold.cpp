@@ -63,6 +63,14 @@ std::vector<std::string> Hold::takerNames() const {
     return names;
 }
 
+std::vector<const engine::Tracked*> Hold::takers() const {
+    std::vector<const engine::Tracked*> living;
+    for (const t_Taker& entry : m_aTaker) {
+        if (entry.taker) living.push_back(entry.taker.get());
+    }
+    return living;
+}
+
 std::string Hold::describe() const {
     const std::vector<std::string> names = takerNames();
     if (names.empty()) return m_what + " free";

@@ -37,6 +37,8 @@ public:
 
     /// The names of the living takers, in the order they took it.
     std::vector<std::string> takerNames() const;
+    /// The living takers themselves, in the same order, for one who asks each whether it still means to hold.
+    std::vector<const engine::Tracked*> takers() const;
     /// "input held by the meadow's first lesson and the signpost", or "input free".
     std::string describe() const;
     const std::string& what() const { return m_what; }

@@ -123,6 +123,11 @@ void CArea::setBlock(bool block, const engine::Tracked& taker, std::string_view 
         freeze(taker);
     } else if (m_block.giveBack(taker)) {
         thaw();
+    } else if (m_bSleep && CCharMgr::Instance()) {
+        // A speaker whose talk has ended under another's hold, as the menu's, waits with the rest.
+        for (CChar* chr : CCharMgr::Instance()->charList()) {
+            if (isTaker(*chr, taker)) joinBlock(*chr);
+        }
     }
 }
 
@@ -157,6 +162,19 @@ void CArea::thaw() {
     applyBlock(false);
 }
 
+namespace {
+
+bool sleepsWithTheArea(const CChar& chr) {
+    const e_ObjectType type = chr.type();
+    return type == e_ObjectType::Npc || type == e_ObjectType::Event || type == e_ObjectType::Town;
+}
+
+}  // namespace
+
+void CArea::joinBlock(CChar& chr) {
+    if (m_bSleep && sleepsWithTheArea(chr)) chr.holdSleep(true, *this, blockName());
+}
+
 void CArea::applyBlock(bool block) {
     const std::string name = blockName();
     if (CEffectMgr::Instance()) CEffectMgr::Instance()->setBlock(block, *this, name);
@@ -165,10 +183,7 @@ void CArea::applyBlock(bool block) {
     if (CBattleSkillMissileMgr::Instance()) CBattleSkillMissileMgr::Instance()->setStop(block, *this, name);
     if (CCharMgr::Instance()) {
         for (CChar* chr : CCharMgr::Instance()->charList()) {
-            const e_ObjectType type = chr->type();
-            if (type == e_ObjectType::Npc || type == e_ObjectType::Event || type == e_ObjectType::Town) {
-                chr->holdSleep(block, *this, name);
-            }
+            if (sleepsWithTheArea(*chr)) chr->holdSleep(block, *this, name);
         }
     }
     if (m_am) {

@@ -58,6 +58,8 @@ public:
     void settleBlock();
     /// Lets one character act under the block: the speaker of a talk, an actor of a scene.
     void exemptFromBlock(CChar& chr);
+    /// Puts one who was let act under the block back to sleep with the rest.
+    void joinBlock(CChar& chr);
 
     bool popTownNpc(const t_PopTownNpc& person);
 

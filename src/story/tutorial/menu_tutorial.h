@@ -12,6 +12,9 @@ public:
     static constexpr int FinishStep = 255;
 
     bool initialize() override;
+    /// From its start to its finish, which ends it.
+    bool stepHoldsInput() const override { return true; }
+    bool stepFreezesField() const override { return true; }
 
 protected:
     // Steps: each goes on to the next once what it points at is there.

@@ -65,6 +65,16 @@ bool CTLFirst::initialize() {
     return true;
 }
 
+// A step that gives back does so when it runs, so until then the hold of the step before it stands.
+bool CTLFirst::stepHoldsInput() const {
+    return m_step <= StartRun || m_step == ReadAboutDodge || m_step == StartDodge || m_step == ReadPraise ||
+           m_step == ExplainTurn || (m_step > Warn && m_step <= AwaitLock);
+}
+
+bool CTLFirst::stepHoldsCamera() const {
+    return m_step > Warn && m_step <= ExplainLock;
+}
+
 bool CTLFirst::hideWhenLoaded(CWindowBase* window) {
     hideWindow(window, true);
     return window && window->isLoaded();

@@ -18,6 +18,8 @@ class CWinTutorialLookAround;
 class CTLFirst : public CTutorialScript {
 public:
     std::string_view name() const override { return "the meadow's first lesson"; }
+    bool stepHoldsInput() const override;
+    bool stepHoldsCamera() const override;
     static constexpr int FLAG_DONE = 0x1001;
 
     /// A number that follows one of these and has no name waits for the next button.

@@ -35,6 +35,10 @@ public:
     virtual std::vector<const CChar*> charactersShown() const;
     /// How a person names it: "the meadow's first lesson".
     virtual std::string_view name() const { return "the lesson"; }
+    /// Whether the step that it stands at holds the hero's input, his camera, or the field still.
+    virtual bool stepHoldsInput() const { return false; }
+    virtual bool stepHoldsCamera() const { return false; }
+    virtual bool stepFreezesField() const { return false; }
 
     void opendTutorialWindow();
     CWinTutorial* window() const { return m_cWinTutorial; }
