@@ -533,11 +533,12 @@ Monkey::Finding Monkey::checkScreen() {
     }
 }
 
-Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2& from, bool viaMiddle) {
+Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2& from, bool viaMiddle,
+                                   std::optional<Vec3> cell) {
     constexpr float AT_MIDDLE = 0.2f;
     const Vec3 start = Driver::hero().position();
-    const Vec3 middle = Grid::getGridCeterPosition(start);
-    int framesToMiddle = viaMiddle ? Driver::SECOND : 0;
+    const Vec3 middle = Grid::getGridCeterPosition(cell.value_or(start));
+    int framesToMiddle = viaMiddle ? (cell ? 2 : 1) * Driver::SECOND : 0;
     Verdict verdict = Verdict::Wrong;
     const auto isDecided = [&] {
         if (!currentPlayer() || isTakenOver() || standingMenu()) {
@@ -548,6 +549,9 @@ Monkey::Verdict Monkey::tryWalking(const Vec3& direction, int frames, const Vec2
             // In a nook, against a chest, he gets out by turns.
             verdict = Verdict::Fine;
         } else {
+            if (const Vec3 middleNow = Grid::getGridCeterPosition(at); std::ranges::find(m_aStoodIn, middleNow) ==
+                                                                             m_aStoodIn.end())
+                m_aStoodIn.push_back(middleNow);
             watchHisFall();
         }
         return verdict != Verdict::Wrong || m_fallFrames > LONGEST_FALL_FRAMES;
@@ -578,6 +582,7 @@ Monkey::Finding Monkey::checkMoves() {
     m_heightBefore = Driver::hero().position().y;
     m_fallFrames = 0;
     m_reached = {engine::flattened(Driver::hero().position()), engine::flattened(Driver::hero().position())};
+    m_aStoodIn.clear();
     for (int i = 0; i < FIRST_TRIES; ++i) {
         const Verdict verdict = tryWalking(directions[i], TRY_FRAMES, Driver::STICK);
         if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
@@ -588,6 +593,15 @@ Monkey::Finding Monkey::checkMoves() {
     for (const Vec2& place : PLACES) {
         for (const Vec3& direction : directions) {
             const Verdict verdict = tryWalking(direction, WEDGED_FRAMES, place, true);
+            if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
+            if (verdict != Verdict::Wrong) return {verdict};
+        }
+    }
+    // A nook of two or three cells may open only from one of them, and only one way: a person tries every way from
+    // every spot that he has stood on.
+    for (const Vec3 cell : std::vector<Vec3>(m_aStoodIn)) {
+        for (const Vec3& direction : directions) {
+            const Verdict verdict = tryWalking(direction, WEDGED_FRAMES, Driver::STICK, true, cell);
             if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
             if (verdict != Verdict::Wrong) return {verdict};
         }

@@ -40,7 +40,9 @@ private:
     Finding checkMenu();
     /// Drags the stick from a place along a direction until the hero has gone two cells or something takes over.
     /// `viaMiddle` first steers him for a while to the middle of his cell, as a person does who is caught on a corner.
-    Verdict tryWalking(const Vec3& direction, int frames, const Vec2& from, bool viaMiddle = false);
+    /// `cell`, when given, is a cell that he stood on, whose middle he is steered to first in place of his own.
+    Verdict tryWalking(const Vec3& direction, int frames, const Vec2& from, bool viaMiddle = false,
+                       std::optional<Vec3> cell = {});
     void stepWatchingHisFall();
     void watchHisFall();
     static Finding wrong(const std::string& what);
@@ -60,6 +62,8 @@ private:
     int m_fallFrames = 0;
     /// The ground that the drags of a check took him over.
     engine::Bounds m_reached;
+    /// The middles of the cells that he stood on during a check of his moves, in the order he came to them.
+    std::vector<Vec3> m_aStoodIn;
     /// What went wrong during play, to be told with the round's checks.
     std::optional<std::string> m_problem;
 };
