@@ -98,8 +98,11 @@ TEST_F(Play, RealWindow) {
     const TempFolder home;
     Process program({inBuild("bin/brisel"), "--data-dir", home.path()});
     desktop.takeWindow();
+    // Another click only when the last one started nothing for a while: a click that lands on the new field swings
+    // the sword, and one before the hero's model has loaded says so on the console.
+    constexpr int POLLS_PER_CLICK = 25;
     for (int i = 0; i < 600 && !engine::fileExists(home / "save0.bin"); ++i) {
-        desktop.click(startButton);
+        if (i % POLLS_PER_CLICK == 0) desktop.click(startButton);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     EXPECT_TRUE(engine::fileExists(home / "save0.bin"));
