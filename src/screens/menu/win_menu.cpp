@@ -129,7 +129,6 @@ bool CWinMenu::onClose(int) {
     // holds the field meanwhile keeps it held after the menu.
     if (!own->verifyItemBoxCapacity()) return false;
     area->setBlock(false, *this, "the menu");
-    if (area->blockHold().isHeldBy(*this)) return false;
     player->holdSleep(false, *this, "the menu");
     const CEquipItemBox& worn = own->equipitembox();
     const bool isChanged = worn.ArrayEquipItemUID() != m_aEquipItemUID;
