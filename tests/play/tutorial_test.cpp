@@ -75,6 +75,19 @@ void swingInTheAttackPractice(Driver& game, Pupil& pupil, const Vec3& place) {
     game.runUntil([] { return Pupil::step() > CTLFirst::AwaitAttack; });
 }
 
+/// As a player does in the menu before any lesson on it.
+void wearSetByTouch(Driver& game, int set) {
+    game.tap<CWinMain>(CWinMain::BUTTON_Menu);
+    game.tap<CWinMenu>(CWinMenu::RADIO_EquipSet);
+    const CWinCtrlBase* list = game.window<CWinEquipSet>().find(CWinEquipSet::LISTBOX_EquipSet);
+    const uint32_t icon = set % 2 == 0 ? CWinEquipSet::RENDERICON_EquipSet0 : CWinEquipSet::RENDERICON_EquipSet1;
+    game.tap(*list->getContentsFromIndex(set / 2)->find(icon));
+    game.step(Driver::SECOND / 2);
+    EXPECT_FALSE(findWindow<CWinStatus>()) << "a tap on a set not worn only puts it on";
+    game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    game.window<CWinMain>();
+}
+
 void expectMenuOpensAndCloses(Driver& game) {
     game.tap<CWinMain>(CWinMain::BUTTON_Menu);
     game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
@@ -532,15 +545,19 @@ TEST_F(Play, AWarpOrADeathInATutorialLeavesAPlayableGame) {
 }
 
 TEST_F(Play, TheEquipmentLessonPutsOnAShieldOnlyIntoAnEmptySlot) {
-    // The list of shields starts with the row that takes off the one worn, where the lesson would point.
+    // The list of shields starts with the row that takes off the one worn, where the lesson would point. The lesson
+    // always frames the first set, which a hero who wears another puts on by the first tap.
     struct Case {
         const char* name;
         bool isWorn, isInBag;
+        int setWorn;
+        const char* pictures;
     };
     constexpr Case CASES[] = {
-        {"there is no shield", false, false},
-        {"the only shield is worn", true, false},
-        {"a shield is worn and another is in the bag", true, true},
+        {"there is no shield", false, false, 0, "none"},
+        {"the only shield is worn", true, false, 0, "worn"},
+        {"a shield is worn and another is in the bag", true, true, 0, "worn_and_bag"},
+        {"the second set is worn and a shield is in the bag", false, true, 1, "set_2"},
     };
     for (const Case& shields : CASES) {
         SCOPED_TRACE(shields.name);
@@ -556,13 +573,19 @@ TEST_F(Play, TheEquipmentLessonPutsOnAShieldOnlyIntoAnEmptySlot) {
             set.ArrayEquipItemUID()[static_cast<size_t>(e_EquipPart::Shield)] = worn;
             set.update();
         }
-        if (shields.isInBag) own.itembox().create(LESSON_SHIELD, 1);
+        const uint64_t inBag = shields.isInBag ? own.itembox().create(LESSON_SHIELD, 1)->uid() : 0;
+        if (shields.setWorn != 0) wearSetByTouch(*this, shields.setWorn);
+        ASSERT_EQ(own.equipset(), shields.setWorn);
+        const bool putsOn = !shields.isWorn && shields.isInBag;
+
         CTutorialMgr::Instance()->beginNumber(1);
-        pupil.checkEveryStep(shields.isInBag ? "worn_and_bag" : shields.isWorn ? "worn" : "none");
-        pupil.learnEquipment(false);
+        pupil.checkEveryStep(shields.pictures);
+        pupil.learnEquipment(putsOn);
         EXPECT_TRUE(own.checkFlag(CTLEquipment::FLAG_DONE));
         const auto shield = own.getEquipItemBox(0)->get(e_EquipPart::Shield);
-        EXPECT_EQ(shield ? shield->uid() : 0, worn) << "the shield worn stays on";
+        EXPECT_EQ(shield ? shield->uid() : 0, putsOn ? inBag : worn) << "a shield worn stays on";
+        EXPECT_EQ(own.equipset(), putsOn ? 0 : shields.setWorn) << "the set that the lesson changed is worn";
+        if (putsOn) EXPECT_TRUE(hero().haveShield());
         expectMenuOpensAndCloses(*this);
     }
 }

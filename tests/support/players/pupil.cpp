@@ -353,6 +353,16 @@ CWinCtrlBase* Pupil::learnEquipmentUpToTheDrag(bool putsOnShield) {
     read(CTLEquipment::ExplainSets + 1, "sets");
     if (putsOnShield) {
         tapFocus(CTLEquipment::ChooseSlot, "set");
+        // The first set, when another is worn, is put on by the first tap and opens its gear at the next.
+        m_game.step(Driver::SECOND / 2);
+        if (!findWindow<CWinStatus>()) {
+            if (!m_lesson.empty()) {
+                const std::string name = m_lesson + "_" + std::to_string(CTLEquipment::ChooseSlot) + "_put_on";
+                m_game.screenshot(name);
+                expectStepInSight(name);
+            }
+            m_game.tap(*findWindow<CWinTutorial>()->FocusTarget());
+        }
         tapFocus(CTLEquipment::ChooseItem, "slot");
         tapFocus(CTLEquipment::AwaitChange, "item");
         read(CTLEquipment::AwaitChange + 1);
