@@ -585,7 +585,9 @@ TEST_F(Play, TheEquipmentLessonPutsOnAShieldOnlyIntoAnEmptySlot) {
         const auto shield = own.getEquipItemBox(0)->get(e_EquipPart::Shield);
         EXPECT_EQ(shield ? shield->uid() : 0, putsOn ? inBag : worn) << "a shield worn stays on";
         EXPECT_EQ(own.equipset(), putsOn ? 0 : shields.setWorn) << "the set that the lesson changed is worn";
-        if (putsOn) EXPECT_TRUE(hero().haveShield());
+        if (putsOn) {
+            EXPECT_TRUE(hero().haveShield());
+        }
         expectMenuOpensAndCloses(*this);
     }
 }

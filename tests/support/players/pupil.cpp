@@ -57,18 +57,25 @@ void expectFrameHoldsTheHearts() {
     }
 }
 
+/// The box that the hero stands in, as the camera sees it: from above, the top of his head lies further up the
+/// screen than his height alone would put it.
 Rect heroOnScreen() {
     constexpr float HEIGHT = 2.0f;
-    const CChar& hero = Driver::hero();
+    constexpr float HALF_WIDTH = 0.45f;
+    const Vec3 feet = Driver::hero().position();
     const Vec2 screen(engine::screen::width(), engine::screen::height());
-    const auto centred = [&](const Vec3& point) {
-        const Vec2 pixel = Driver::onScreen(point);
-        return Vec2(pixel.x - screen.x / 2.0f, screen.y / 2.0f - pixel.y);
-    };
-    const Vec2 feet = centred(hero.position());
-    const Vec2 head = centred(hero.position() + Vec3(0.0f, HEIGHT, 0.0f));
-    const float height = feet.y - head.y;
-    return {feet.x - height * 0.3f, head.y, height * 0.6f, height};
+    Vec2 low(screen), high(-screen);
+    for (const float x : {-HALF_WIDTH, HALF_WIDTH}) {
+        for (const float y : {0.0f, HEIGHT}) {
+            for (const float z : {-HALF_WIDTH, HALF_WIDTH}) {
+                const Vec2 pixel = Driver::onScreen(feet + Vec3(x, y, z));
+                const Vec2 centred(pixel.x - screen.x / 2.0f, screen.y / 2.0f - pixel.y);
+                low = glm::min(low, centred);
+                high = glm::max(high, centred);
+            }
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 std::vector<std::pair<const char*, Rect>> messageOnScreen() {
@@ -95,6 +102,24 @@ const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
         for (int i = 0; i < contents.count(); ++i) {
             const CWinCtrlBase* ctrl = contents.Item(i);
             if (!ctrl->hide() && overlap(screenRect(*ctrl), rect)) return ctrl;
+        }
+    }
+    return nullptr;
+}
+
+/// A button of another window than the lesson's own that `rect` lies over.
+const CWinCtrlBase* buttonUnder(const Rect& rect) {
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
+        if (window->hide() || dynamic_cast<const CWinTutorial*>(window) ||
+            dynamic_cast<const CWinTutorialMessage*>(window)) {
+            continue;
+        }
+        const CWinContents& contents = *window->getContents();
+        for (int i = 0; i < contents.count(); ++i) {
+            const CWinCtrlBase* ctrl = contents.Item(i);
+            const bool isButton =
+                ctrl->kind() == e_WinCtrlKind::BUTTON || ctrl->kind() == e_WinCtrlKind::WINDOWCLOSEBUTTON;
+            if (isButton && !ctrl->hide() && overlap(screenRect(*ctrl), rect)) return ctrl;
         }
     }
     return nullptr;
@@ -181,6 +206,13 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
     for (const CWinCtrlBase* subject : lesson.subjects()) {
         if (subject) needed.emplace_back("subject", screenRect(*subject));
     }
+    if (const CWinCtrlBase& hint = *lesson.find(CWinTutorial::TEXTURE_Stick); !hint.hide()) {
+        const Rect rect = screenRect(hint);
+        if (!findWindow<CWinMenu>() && currentPlayer()) {
+            EXPECT_FALSE(overlap(rect, heroOnScreen())) << "the hint covers the hero";
+        }
+        needed.emplace_back("hint", rect);
+    }
     if (!findWindow<CWinMenu>() && currentPlayer()) needed.emplace_back("hero", heroOnScreen());
     if (const CWinCtrlBase& title = *lesson.find(CWinTutorial::RICHTEXT_Explain); !title.hide()) {
         needed.emplace_back("title", screenRect(title));
@@ -188,6 +220,11 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
     for (const auto& [part, covering] : parts) {
         for (const auto& [name, rect] : needed) {
             EXPECT_FALSE(overlap(covering, rect)) << "the " << part << " covers the " << name;
+        }
+        // Even a button that the step has disabled looks as if it were to be pressed.
+        if (const CWinCtrlBase* button = buttonUnder(covering)) {
+            ADD_FAILURE() << "the " << part << " covers button " << button->id() << " of window "
+                          << MulId(button->window()->id());
         }
     }
 }

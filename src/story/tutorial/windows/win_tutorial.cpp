@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "characters/actor/char.h"
 #include "engine/render/camera.h"
@@ -34,9 +35,9 @@ constexpr float ARROW_BOB = 10.0f;
 constexpr float GLIDE_PIXELS_PER_SECOND = 500.0f;
 /// Points of a glide that the message keeps clear of.
 constexpr int GLIDE_SAMPLES = 12;
-/// A figure's height above its feet, in metres, and its width as a share of it.
+/// A figure's height above its feet, and half its breadth, in metres.
 constexpr float FIGURE_HEIGHT = 2.0f;
-constexpr float FIGURE_WIDTH = 0.8f;
+constexpr float FIGURE_HALF_WIDTH = 0.5f;
 
 Rect rectAt(Vec2 corner, Vec2 size) {
     return {corner.x, corner.y, size.x, size.y};
@@ -185,6 +186,7 @@ std::vector<Rect> CWinTutorial::keepClear() const {
     }
     if (!m_ctrlCursor->hide() && m_arrowReach) rects.push_back(*m_arrowReach);
     if (!m_ctrlExplain->hide()) rects.push_back(rectAt(m_ctrlExplainPlate->position(), m_ctrlExplainPlate->size()));
+    if (!m_ctrlStick->hide()) rects.push_back(rectAt(getPos(m_ctrlStick->screenPosition()), m_ctrlStick->size()));
     for (const CWinCtrlBase* subject : m_aSubject) {
         if (subject && !subject->hide()) rects.push_back(rectAt(getPos(subject->screenPosition()), subject->size()));
     }
@@ -197,13 +199,20 @@ void CWinTutorial::keepCharactersClear(std::vector<Rect>& rects) const {
     if (!m_cTutorial || !camera) return;
     for (const CChar* chr : m_cTutorial->charactersShown()) {
         const Vec3 feet = chr->position();
-        const Vec3 head = feet + Vec3(0.0f, FIGURE_HEIGHT, 0.0f);
         if (camera->worldToScreen(feet).z <= 0.0f) continue;
-        const Vec2 low = getPositionFromWorld(*camera, feet);
-        const Vec2 high = getPositionFromWorld(*camera, head);
-        const float height = std::abs(low.y - high.y);
-        const float width = height * FIGURE_WIDTH;
-        rects.push_back({low.x - width / 2.0f, std::min(low.y, high.y), width, height});
+        // The corners of the box that the figure stands in: seen from above, its head reaches further up the screen
+        // than its height alone.
+        std::optional<Rect> box;
+        for (const float x : {-FIGURE_HALF_WIDTH, FIGURE_HALF_WIDTH}) {
+            for (const float y : {0.0f, FIGURE_HEIGHT}) {
+                for (const float z : {-FIGURE_HALF_WIDTH, FIGURE_HALF_WIDTH}) {
+                    const Vec2 corner = getPositionFromWorld(*camera, feet + Vec3(x, y, z));
+                    const Rect point{corner.x, corner.y, 0.0f, 0.0f};
+                    box = box ? bounding(*box, point) : point;
+                }
+            }
+        }
+        rects.push_back(*box);
     }
 }
 
