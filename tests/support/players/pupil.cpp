@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/task/char_mgr.h"
+#include "core/save/own_data.h"
 #include "engine/platform/screen.h"
 #include "screens/equipment/win_change_equip.h"
 #include "screens/equipment/win_equip_set.h"
@@ -389,10 +390,14 @@ CWinCtrlBase* Pupil::learnEquipmentUpToTheDrag(bool putsOnShield) {
     tapFocus(CTLEquipment::ExplainSets, "tab");
     read(CTLEquipment::ExplainSets + 1, "sets");
     if (putsOnShield) {
-        tapFocus(CTLEquipment::ChooseSlot, "set");
-        // The first set, when another is worn, is put on by the first tap and opens its gear at the next.
-        m_game.step(Driver::SECOND / 2);
-        if (!findWindow<CWinStatus>()) {
+        reach(CTLEquipment::ChooseSlot, "set");
+        const bool isFirstSetWorn = COwnData::Instance()->equipset() == 0;
+        m_game.tap(*findWindow<CWinTutorial>()->FocusTarget());
+        if (!isFirstSetWorn) {
+            // The first tap puts the set on, the next opens its gear.
+            m_game.step(Driver::SECOND / 2);
+            EXPECT_FALSE(findWindow<CWinStatus>());
+            EXPECT_EQ(COwnData::Instance()->equipset(), 0);
             if (!m_lesson.empty()) {
                 const std::string name = m_lesson + "_" + std::to_string(CTLEquipment::ChooseSlot) + "_put_on";
                 m_game.screenshot(name);
