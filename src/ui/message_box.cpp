@@ -14,6 +14,7 @@ constexpr float BOX_EXTRA_HEIGHT = 24.0f + 300.0f;
 constexpr float BUTTON_PITCH[] = {0.0f, 0.0f, 320.0f, 240.0f};
 
 struct BoxButton {
+    size_t slot;
     uint32_t id;
     e_MessageBoxKind answer;
     std::array<BoxType, 2> shownIn;
@@ -21,13 +22,22 @@ struct BoxButton {
     bool isShownIn(BoxType type) const { return shownIn[0] == type || shownIn[1] == type; }
 };
 
-/// From left to right.
+/// In slot order, which is from left to right.
 constexpr BoxButton BOX_BUTTONS[] = {
-    {CMessageBox::BUTTON_CANCEL, e_MessageBoxKind::Cancel, {BoxType::OkCancel, BoxType::YesNoCancel}},
-    {CMessageBox::BUTTON_NO, e_MessageBoxKind::No, {BoxType::YesNo, BoxType::YesNoCancel}},
-    {CMessageBox::BUTTON_OK, e_MessageBoxKind::Ok, {BoxType::Ok, BoxType::OkCancel}},
-    {CMessageBox::BUTTON_YES, e_MessageBoxKind::Yes, {BoxType::YesNo, BoxType::YesNoCancel}},
+    {CMessageBox::CANCEL,
+     CMessageBox::BUTTON_CANCEL,
+     e_MessageBoxKind::Cancel,
+     {BoxType::OkCancel, BoxType::YesNoCancel}},
+    {CMessageBox::NO, CMessageBox::BUTTON_NO, e_MessageBoxKind::No, {BoxType::YesNo, BoxType::YesNoCancel}},
+    {CMessageBox::OK, CMessageBox::BUTTON_OK, e_MessageBoxKind::Ok, {BoxType::Ok, BoxType::OkCancel}},
+    {CMessageBox::YES, CMessageBox::BUTTON_YES, e_MessageBoxKind::Yes, {BoxType::YesNo, BoxType::YesNoCancel}},
 };
+static_assert(std::size(BOX_BUTTONS) == CMessageBox::NUM && [] {
+    for (size_t i = 0; i < std::size(BOX_BUTTONS); ++i) {
+        if (BOX_BUTTONS[i].slot != i) return false;
+    }
+    return true;
+}());
 
 std::string windowMessage(uint32_t mMsgId) {
     const CWindowMgr* manager = CWindowMgr::Instance();
@@ -96,16 +106,16 @@ void CMessageBox::onUpdate() {
 
 void CMessageBox::setType(e_Type eType) {
     if (!std::exchange(m_bButtonsFound, true)) {
-        for (size_t i = 0; i < std::size(BOX_BUTTONS); ++i) m_aButton[i] = find(BOX_BUTTONS[i].id);
+        for (const BoxButton& button : BOX_BUTTONS) m_aButton[button.slot] = find(button.id);
     }
     m_eType = eType;
     const auto shown = std::ranges::count_if(BOX_BUTTONS, [eType](const BoxButton& b) { return b.isShownIn(eType); });
     const float pitch = BUTTON_PITCH[shown];
     float x = -pitch * static_cast<float>(shown - 1) * 0.5f;
-    for (size_t i = 0; i < std::size(BOX_BUTTONS); ++i) {
-        CWinCtrlBase* ctrl = m_aButton[i];
+    for (const BoxButton& button : BOX_BUTTONS) {
+        CWinCtrlBase* ctrl = m_aButton[button.slot];
         if (!ctrl) continue;
-        ctrl->setHide(!BOX_BUTTONS[i].isShownIn(eType));
+        ctrl->setHide(!button.isShownIn(eType));
         if (ctrl->hide()) continue;
         ctrl->setPosition(Vec2(x, ctrl->position().y));
         x += pitch;

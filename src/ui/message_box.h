@@ -13,6 +13,8 @@ class CMessageBox : public CMessageBoxBase {
 public:
     enum class e_Type { None, Ok, OkCancel, YesNo, YesNoCancel };
     using e_Kind = e_MessageBoxKind;
+    /// The button slots, from left to right.
+    static constexpr size_t CANCEL = 0, NO = 1, OK = 2, YES = 3, NUM = 4;
 
     /// A receiver that is a window becomes the box's parent, and takes no touches until the box has gone.
     static CMessageBox* create(std::string_view msg, e_Type eType, int iMsgBoxId = 0, IMessageBox* iMB = nullptr);
@@ -65,8 +67,8 @@ private:
     int m_msgBoxId = 0;
     e_Type m_eType = e_Type::None;
     Ref<CWinCtrlBase> m_cCaption;
-    /// In the order of `BOX_BUTTONS`; looked up when the type is first set.
-    std::array<Ref<CWinCtrlBase>, 4> m_aButton;
+    /// By button slot; looked up when the type is first set.
+    std::array<Ref<CWinCtrlBase>, NUM> m_aButton;
     bool m_bButtonsFound = false;
     bool m_bClick = false;
     /// The receivers are being told; a box that they open is a new question in this same window.

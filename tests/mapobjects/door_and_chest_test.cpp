@@ -8,8 +8,8 @@
 #include "mapobjects/chests/treasure_for_drop.h"
 #include "mapobjects/doors/change_area_block.h"
 #include "mapobjects/doors/locks.h"
-#include "mapobjects/warps/warp_gate.h"
 #include "mapobjects/object_test.h"
+#include "mapobjects/warps/warp_gate.h"
 #include "screens/system/win_resurrection.h"
 #include "story/story_data.h"
 #include "story/story_mgr.h"
@@ -167,6 +167,16 @@ TEST_F(Objects, WhateverIsFoundIsHeldOverTheHerosHead) {
         readMessage();
         step(SECOND);
         chest.node().destroyNow();
+    }
+}
+
+TEST(ChestFind, TurnsHalfATurnASecondAndWrapsOnceItPassesAWholeTurn) {
+    struct Case {
+        float degrees, seconds, turned;
+    };
+    for (const Case& c : {Case{0.0f, 1.0f / 60.0f, 3.0f}, Case{90.0f, 1.0f, 270.0f}, Case{180.0f, 1.0f, 360.0f},
+                          Case{359.0f, 1.0f / 60.0f, 2.0f}}) {
+        EXPECT_FLOAT_EQ(CTreasure::turnedAngle(c.degrees, c.seconds), c.turned) << c.degrees << " + " << c.seconds;
     }
 }
 

@@ -84,13 +84,12 @@ void clearRoom(Driver& game) {
     game.runUntil([] { return strikeMonsters(), map().getArea()->isWipeout(); });
 }
 
-/// How far the find that the hero holds up is turned from the camera, in degrees.
-float findTurnedAway() {
+/// Where the find that the hero holds up faces, in degrees about the vertical.
+float findHeading() {
     const engine::Node* find = engine::Node::findInScene("treasure");
     if (!find) throw Stuck("nothing is held up");
-    const Vec3 toCamera = engine::flattened(Driver::hero().camera()->position() - find->position());
-    const Vec3 facing = engine::flattened(find->forward());
-    return std::acos(dot(normalize(facing), normalize(toCamera))) * engine::RAD_TO_DEG;
+    const Vec3 facing = find->forward();
+    return std::atan2(facing.x, facing.z) * engine::RAD_TO_DEG;
 }
 
 void jumpTo(Driver& game, int area, int column, int row) {
@@ -133,8 +132,12 @@ TEST_F(Play, KeyAndDoor) {
     EXPECT_EQ(own().keynum(), 1);
     window<CMessageBox>();
     screenshot("dungeon_key_chest");
-    for (int look = 0; look < 4; ++look, step(SECOND / 2))
-        EXPECT_LT(findTurnedAway(), 35.0f) << "a flat key shows its face";
+    // The key turns about the vertical, a quarter turn every half second, so that every side of it shows.
+    for (int look = 0; look < 3; ++look) {
+        const float before = findHeading();
+        step(SECOND / 2);
+        EXPECT_NEAR(std::fmod(findHeading() - before + 360.0f, 360.0f), 90.0f, 1.0f) << "at look " << look;
+    }
     EXPECT_TRUE(objectAt<CTreasure>(chest).isOpen());
     EXPECT_EQ(CSoundEffectMgr::Instance()->bgm(), c_BGM::RareTreasure);
     EXPECT_THAT(readMessage(), testing::HasSubstr("ey"));

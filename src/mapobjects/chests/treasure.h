@@ -30,6 +30,9 @@ public:
 
     void tick() override;
 
+    /// The find's turning angle in degrees, `seconds` later: half a turn a second, kept below a whole turn.
+    static float turnedAngle(float degrees, float seconds);
+
 protected:
     /// Makes the chest usable. Its appear flags follow its own in the parameters.
     void setUp(size_t idxFlagParam);
@@ -85,7 +88,7 @@ private:
     Ref<Node> m_goTreasure;
     Vec3 m_posSrcTreasure;
     Vec3 m_posTgtTreasure;
-    float m_tmHeld = 0.0f;  ///< seconds since the find came out
+    float m_rotTreasure = 0.0f;  ///< the find's turn about the vertical, in degrees
 };
 
 }  // namespace brisel

@@ -1,4 +1,3 @@
-#include "characters/camera/follow_camera.h"
 #include "characters/model/char_shape.h"
 #include "characters/player/player.h"
 #include "core/maths/dir.h"
@@ -22,9 +21,8 @@ constexpr FiveCC PICK_UP_MOTION{"pikup"};
 constexpr std::string_view TAKER_NAME = "the chest";
 constexpr float FANFARE_VOLUME = 1.5f;
 constexpr float HELD_HEIGHT = 1.5f;
-/// The find faces the camera and turns this far to either side and back, so that its shape reads in depth.
-constexpr float SWAY_DEGREES = 30.0f;
-constexpr float SWAY_SECONDS = 3.0f;
+constexpr float TURN_DEGREES_PER_SECOND = 180.0f;
+constexpr float WHOLE_TURN = 360.0f;
 /// From the point that is held up, at the height of the hero's face, to the find's foot. The close view looks down on
 /// that point from above his eyes, so a find held lower shows its foot behind his hair or hat.
 constexpr float HEAD_CLEARANCE = 1.1f;
@@ -88,7 +86,7 @@ void CTreasure::beginOpening(CPlayer& player) {
     m_mrTreasure = getTreasure();
     m_posSrcTreasure = position();
     m_posTgtTreasure = inFront + Vec3(0.0f, HELD_HEIGHT, 0.0f);
-    m_tmHeld = 0.0f;
+    m_rotTreasure = 0.0f;
 }
 
 void CTreasure::runStep(CPlayer& player) {
@@ -160,14 +158,15 @@ bool CTreasure::dlMBGain(e_MessageBoxKind, int) {
     return true;
 }
 
+float CTreasure::turnedAngle(float degrees, float seconds) {
+    const float turned = degrees + TURN_DEGREES_PER_SECOND * seconds;
+    return turned > WHOLE_TURN ? turned - WHOLE_TURN : turned;
+}
+
 void CTreasure::spinModel() {
     if (!m_goTreasure) return;
-    m_tmHeld += deltaTime();
-    const float sway = SWAY_DEGREES * std::sin(m_tmHeld * 2.0f * engine::PI / SWAY_SECONDS);
-    const CFollowCamera* camera = m_look.player() ? m_look.player()->camera() : nullptr;
-    const Vec3 toCamera = camera ? camera->position() - m_goTreasure->position() : Vec3(0.0f, 0.0f, -1.0f);
-    const float facing = std::atan2(toCamera.x, toCamera.z) * engine::RAD_TO_DEG;
-    m_goTreasure->setLocalEuler({0.0f, facing + sway, 0.0f});
+    m_rotTreasure = turnedAngle(m_rotTreasure, deltaTime());
+    m_goTreasure->setLocalEuler({0.0f, m_rotTreasure, 0.0f});
 }
 
 // Every end of the show gives back what its beginning took, also one that clearing the field cuts short as the hero

@@ -11,14 +11,17 @@ constexpr MulId MSG_NAME_NOT_SHOWABLE(100, 0, 60);
 
 }  // namespace
 
+void CWinNameEdit::onCreate() {
+    m_ebName = dynamic_cast<CWinCtrlEditbox*>(find(EDITBOX_Name));
+}
+
 void CWinNameEdit::onClickEnter(CWinCtrlBase& cCtrl) {
-    const auto* nameBox = dynamic_cast<CWinCtrlEditbox*>(&cCtrl);
-    if (!nameBox || cCtrl.id() != EDITBOX_Name) return;
-    if (!nameBox->checkValidCaption()) {
+    if (cCtrl.id() != EDITBOX_Name || !m_ebName) return;
+    if (!m_ebName->checkValidCaption()) {
         CMessageBox::create(MSG_NAME_NOT_SHOWABLE, CMessageBox::e_Type::Ok, 0, this);
         return;
     }
-    COwnData::Instance()->setName(nameBox->caption());
+    COwnData::Instance()->setName(m_ebName->caption());
     close(0);
 }
 

@@ -10,6 +10,8 @@
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
 #include "map/area/area.h"
+#include "map/cell.h"
+#include "map/floor_data.h"
 #include "map/map.h"
 #include "screens/hud/win_main.h"
 #include "screens/hud/win_party.h"
@@ -322,6 +324,12 @@ std::vector<const CChar*> CTLFirst::charactersShown() const {
         if (enemy && !enemy->isDead()) shown.push_back(enemy.get());
     }
     return shown;
+}
+
+bool CTLFirst::dlSelectGrid(t_Grid& cell) {
+    if (cell.m_param.empty() || cell.m_param[0] != 0) return false;
+    cell.m_type = t_Room::GRID_TYPE_FLOOR;
+    return true;
 }
 
 void CTLFirst::enemyActive(bool active) {

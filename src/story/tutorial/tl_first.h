@@ -13,6 +13,7 @@ class CWinHand;
 class CWinMain;
 class CWinParty;
 class CWinTutorialLookAround;
+struct t_Grid;
 
 /// Running, dodging, turning, attacking and locking on, then the first fight.
 class CTLFirst : public CTutorialScript {
@@ -57,6 +58,8 @@ public:
 
     /// False holds the enemies still for another second.
     void enemyActive(bool active);
+    /// A filter for the map's cells: a cell whose first parameter is 0 becomes plain floor and is chosen.
+    static bool dlSelectGrid(t_Grid& cell);
     std::vector<const CChar*> charactersShown() const override;
 
 private:

@@ -14,11 +14,23 @@
 namespace brisel {
 namespace {
 
-constexpr t_HintFrame STICK_ANIMATION[] = {
-    {FiveCC("stck0"), 0.2f}, {FiveCC("stck1"), 0.7f}, {FiveCC("stck0"), 0.2f}, {FiveCC("stck2"), 0.7f}};
-constexpr t_HintFrame STEP_ANIMATION[] = {{FiveCC("step0"), 0.15f}, {FiveCC("step1"), 0.08f}, {FiveCC("step2"), 0.08f},
-                                          {FiveCC("step3"), 0.08f}, {FiveCC("step4"), 0.08f}, {FiveCC("step5"), 0.08f},
-                                          {FiveCC("step6"), 0.15f}, {FiveCC("step7"), 0.15f}};
+/// Starts a hint's pictures over from the first.
+template <class Frame, size_t N>
+void restart(const std::array<Frame, N>& frames, int& index, float& time, CWinCtrlBase& picture) {
+    index = 0;
+    time = frames[0].m_sec;
+    picture.setPartId(frames[0].m_partId);
+}
+
+/// Shows the next picture once the one shown has had its time, after the last the first again.
+template <class Frame, size_t N>
+void advance(const std::array<Frame, N>& frames, int& index, float& time, CWinCtrlBase& picture, float seconds) {
+    time -= seconds;
+    if (time >= 0.0f) return;
+    index = (index + 1) % static_cast<int>(N);
+    time = frames[index].m_sec;
+    picture.setPartId(frames[index].m_partId);
+}
 
 struct FocusArrow {
     FiveCC part;
@@ -287,29 +299,24 @@ bool CWinTutorial::coversOthers(const Rect& arrow) const {
 }
 
 void CWinTutorial::setStick(bool show) {
-    startHint(STICK_ANIMATION, show);
-}
-
-void CWinTutorial::setStep(bool show) {
-    startHint(STEP_ANIMATION, show);
-}
-
-void CWinTutorial::startHint(std::span<const t_HintFrame> frames, bool show) {
-    m_aHintFrame = frames;
-    showHintFrame(0);
+    m_bStep = false;
+    restart(m_aStickAnimation, m_indexStickAnimation, m_stickTime, *m_ctrlStick);
     m_ctrlStick->setHide(!show);
 }
 
-void CWinTutorial::showHintFrame(size_t index) {
-    m_indexHint = index;
-    m_hintTime = m_aHintFrame[index].m_sec;
-    m_ctrlStick->setPartId(m_aHintFrame[index].m_partId);
+void CWinTutorial::setStep(bool show) {
+    m_bStep = true;
+    restart(m_aStepAnimation, m_indexStepAnimation, m_stepTime, *m_ctrlStick);
+    m_ctrlStick->setHide(!show);
 }
 
 void CWinTutorial::updateHint() {
     m_ctrlStick->setPosition(Vec2(width() / 4.0f - m_ctrlStick->width() / 2.0f, height() / 2.0f));
-    m_hintTime -= deltaTime();
-    if (m_hintTime < 0.0f) showHintFrame((m_indexHint + 1) % m_aHintFrame.size());
+    if (m_bStep) {
+        advance(m_aStepAnimation, m_indexStepAnimation, m_stepTime, *m_ctrlStick, deltaTime());
+    } else {
+        advance(m_aStickAnimation, m_indexStickAnimation, m_stickTime, *m_ctrlStick, deltaTime());
+    }
 }
 
 }  // namespace brisel

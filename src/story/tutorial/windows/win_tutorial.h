@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,14 @@ struct t_TutorialFocus {
     float m_tmMove = 0.0f;
 };
 
-/// One picture of the animated hint.
-struct t_HintFrame {
+/// One picture of the hint of a finger that drags, and how long it stays.
+struct t_StickAnimation {
+    FiveCC m_partId;
+    float m_sec;
+};
+
+/// One picture of the hint of a finger that flicks.
+struct t_StepAnimation {
     FiveCC m_partId;
     float m_sec;
 };
@@ -102,8 +108,6 @@ private:
     std::vector<Rect> otherControls() const;
     /// Stops when `visit` answers true.
     void forEachOtherControl(const std::function<bool(const CWindowBase&, const Rect&)>& visit) const;
-    void startHint(std::span<const t_HintFrame> frames, bool show);
-    void showHintFrame(size_t index);
     void updateHint();
 
     Ref<CTutorialBase> m_cTutorial;
@@ -116,9 +120,22 @@ private:
     std::vector<Ref<CWinCtrlBase>> m_aSubject;
     Vec2 m_posExplain;
     t_TutorialFocus m_tFocus;
-    std::span<const t_HintFrame> m_aHintFrame;
-    size_t m_indexHint = 0;
-    float m_hintTime = 0.0f;
+    std::array<t_StickAnimation, 4> m_aStickAnimation{
+        {{FiveCC("stck0"), 0.2f}, {FiveCC("stck1"), 0.7f}, {FiveCC("stck0"), 0.2f}, {FiveCC("stck2"), 0.7f}}};
+    std::array<t_StepAnimation, 8> m_aStepAnimation{{{FiveCC("step0"), 0.15f},
+                                                     {FiveCC("step1"), 0.08f},
+                                                     {FiveCC("step2"), 0.08f},
+                                                     {FiveCC("step3"), 0.08f},
+                                                     {FiveCC("step4"), 0.08f},
+                                                     {FiveCC("step5"), 0.08f},
+                                                     {FiveCC("step6"), 0.15f},
+                                                     {FiveCC("step7"), 0.15f}}};
+    int m_indexStickAnimation = 0;
+    float m_stickTime = 0.0f;
+    /// The hint plays the flick's pictures, not the drag's.
+    bool m_bStep = false;
+    int m_indexStepAnimation = 0;
+    float m_stepTime = 0.0f;
     /// Where the arrow lies at the two ends of its bob.
     std::optional<Rect> m_arrowReach;
 };

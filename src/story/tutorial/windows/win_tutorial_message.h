@@ -18,6 +18,7 @@ class CWinTutorialMessage : public CWinTutorialMessageBase {
 public:
     static constexpr float framesize = 60.0f;  ///< between the text and the frame's edge
     static constexpr float avatarW = 150.0f;
+    static constexpr float frameheight = 200.0f;  ///< the frame's height in the layout, before it fits a text
 
     static CWinTutorialMessage* create(std::string_view text, CTutorialBase* tutorial, bool next, CWindowBase* parent);
 
