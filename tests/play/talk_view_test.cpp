@@ -10,6 +10,7 @@
 #include "story/balloon/win_words_balloon.h"
 #include "support/play.h"
 #include "ui/message_box.h"
+#include "ui/window_mgr.h"
 
 namespace brisel::test {
 namespace {
@@ -71,6 +72,19 @@ ScreenRect coverOf(const engine::Camera& camera, const std::array<Vec3, 8>& poin
     return rect;
 }
 
+/// How far above the top of the face the speech balloon's tail ends, in pixels. The bubble lies above the end of its
+/// tail, so a tail that ends above the brows keeps all of the balloon off the face.
+std::optional<float> balloonAbove(const ScreenRect& face, const engine::Camera& camera) {
+    CWinWordsBalloon* balloon = findWindow<CWinWordsBalloon>();
+    const Node* bubble = balloon ? balloon->node().find("balloon") : nullptr;
+    if (!bubble) return std::nullopt;
+    // The bubble's node stands at the tail's end, from the window's top left corner with y upward.
+    const float screenHeight = CWindowMgr::Instance()->screenHeight();
+    const engine::Rect view = camera.pixelViewport();
+    const float tip = view.y + (bubble->localPosition().y + screenHeight) * view.height / screenHeight;
+    return tip - face.hi.y;
+}
+
 /// What is wrong with the main camera's view of the speaker's face; empty when nothing is.
 std::string faultsOfView(const CChar& speaker) {
     const engine::Camera& camera = *engine::Camera::main();
@@ -101,6 +115,12 @@ std::string faultsOfView(const CChar& speaker) {
 
     const float covered = face.overlap(coverOf(camera, cornersOf(heroHead, HERO_HEAD))).area() / face.area();
     if (covered > MOST_COVERED) faults.push_back(fmt::format("the hero's head covers {:.0f}% of it", covered * 100.0f));
+
+    if (const std::optional<float> above = balloonAbove(face, camera); !above) {
+        faults.push_back("no balloon shows");
+    } else if (*above < 0.0f) {
+        faults.push_back(fmt::format("the balloon's tail ends {:.0f} px below the brows", -*above));
+    }
     return fmt::format("{}", fmt::join(faults, ", "));
 }
 
