@@ -126,9 +126,9 @@ const CWinCtrlBase* buttonUnder(const Rect& rect) {
     return nullptr;
 }
 
-/// A small control that the arrow lies over: of the target's own window, or of one that is not a page it opened.
-/// Texts are read around it: where a step leaves no room, as between a page's hint and the shortcut bar, it may
-/// lie over them.
+/// A small control that the arrow lies over: of the target's own window, or of one that is not a page
+/// it opened. Texts and pictures are read around it: where a step leaves no room, as between a page's hint and the
+/// shortcut bar, or above the menu's first tab by the hearts, it may lie over them.
 const CWinCtrlBase* ctrlUnderArrow(const CWinCtrlBase& target, const Rect& arrow) {
     const CWindowBase* own = target.window();
     const auto* menu = dynamic_cast<const CWinMenu*>(own);
@@ -142,8 +142,11 @@ const CWinCtrlBase* ctrlUnderArrow(const CWinCtrlBase& target, const Rect& arrow
         const CWinContents& contents = *window->getContents();
         for (int i = 0; i < contents.count(); ++i) {
             const CWinCtrlBase* ctrl = contents.Item(i);
-            const bool isText = ctrl->kind() == e_WinCtrlKind::TEXT || ctrl->kind() == e_WinCtrlKind::RICHTEXT;
-            if (ctrl == &target || isText || ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
+            const e_WinCtrlKind kind = ctrl->kind();
+            const bool isRead = kind == e_WinCtrlKind::TEXT || kind == e_WinCtrlKind::RICHTEXT ||
+                                kind == e_WinCtrlKind::TEXTURE || kind == e_WinCtrlKind::IMAGE ||
+                                kind == e_WinCtrlKind::METER;
+            if (ctrl == &target || isRead || ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
             if (overlap(screenRect(*ctrl), arrow)) return ctrl;
         }
     }

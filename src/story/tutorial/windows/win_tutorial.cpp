@@ -235,17 +235,12 @@ void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
                arrow.side * ((frameSize + arrowSize) / 2.0f + ARROW_GAP + bob);
     };
     size_t index = static_cast<size_t>(m_tFocus.m_eType) - static_cast<size_t>(e_TutorialFocusType::Left);
-    // At the edge of the screen, or over a control of another window, the arrow points from the opposite side: the
-    // side that its kind names would hide the hearts above the menu's first tab, or put it off the screen.
+    // Mend: an arrow that its kind would put off the screen points from the opposite side instead, so that it stays
+    // in sight.
     const auto isOnScreen = [&](size_t side) {
         return Rect{0.0f, 0.0f, width(), height()}.contains(place(FOCUS_ARROWS[side], ARROW_BOB) + arrowSize / 2.0f);
     };
-    const auto isClear = [&](size_t side) {
-        const auto reach = [&](float bob) { return rectAt(place(FOCUS_ARROWS[side], bob), arrowSize); };
-        return isOnScreen(side) && !coversOthers(bounding(reach(0.0f), reach(2.0f * ARROW_BOB)));
-    };
-    const size_t opposite = (index + 2) % std::size(FOCUS_ARROWS);
-    if (!isOnScreen(index) || (!isClear(index) && isClear(opposite))) index = opposite;
+    if (!isOnScreen(index)) index = (index + 2) % std::size(FOCUS_ARROWS);
 
     m_ctrlCursor->setPartId(FOCUS_ARROWS[index].part);
     m_ctrlCursor->setPosition(place(FOCUS_ARROWS[index], (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB));
@@ -276,26 +271,6 @@ std::vector<Rect> CWinTutorial::otherControls() const {
         return false;
     });
     return rects;
-}
-
-bool CWinTutorial::coversOthers(const Rect& arrow) const {
-    const CWinCtrlBase* target = m_tFocus.m_ctrlFocusTarget;
-    if (!target) return false;
-    // The target's window, the windows that it opened, the one that opened it, and the page that a menu shows go
-    // together.
-    const CWindowBase* own = target->window();
-    const auto* menu = dynamic_cast<const CWinMenu*>(own);
-    const auto isAkin = [&](const CWindowBase& window) {
-        return &window == own || window.parent() == own || (own && own->parent() == &window) ||
-               (menu && &window == menu->current());
-    };
-    bool covers = false;
-    forEachOtherControl([&](const CWindowBase& window, const Rect& rect) {
-        covers = !isAkin(window) && arrow.x < rect.xMax() && rect.x < arrow.xMax() && arrow.y < rect.yMax() &&
-                 rect.y < arrow.yMax();
-        return covers;
-    });
-    return covers;
 }
 
 void CWinTutorial::setStick(bool show) {

@@ -102,8 +102,6 @@ private:
     void placeExplain();
     void keepCharactersClear(std::vector<Rect>& rects) const;
     void placeCursor(Vec2 corner, Vec2 frameSize);
-    /// Whether the arrow there would cover a control of a window that the focus does not belong to.
-    bool coversOthers(const Rect& arrow) const;
     /// Where the controls of the other windows lie, in the overlay's layout.
     std::vector<Rect> otherControls() const;
     /// Stops when `visit` answers true.
