@@ -2,7 +2,6 @@
 #include "core/maths/dir.h"
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
-#include "core/system/main_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "map/cell_codes.h"
@@ -15,10 +14,11 @@ namespace brisel::test {
 namespace door_view {
 
 constexpr MulId VILLAGE{250, 5, 3}, WOOD{250, 6, 4}, PEAK{250, 7, 5};
+constexpr MulId CELLARS_1{1, 0, CWarp::UPSTAIRS}, CELLARS_2{1, 1, CWarp::UPSTAIRS};
 /// Half way through the fade, when the picture has settled and is not yet dark.
 constexpr int MIDDLE_OF_THE_FADE = 45;
 /// More of the way in than this may not lie behind the hero.
-constexpr float MOST_HIDDEN = 0.45f;
+constexpr float MOST_HIDDEN = 0.35f;
 /// Of the way in, at least this much is in the picture.
 constexpr float LEAST_IN_SIGHT = 0.9f;
 constexpr float MODEL_UNIT = 0.125f;
@@ -99,6 +99,8 @@ TEST_F(Play, EveryDoorwayShowsWhereTheHeroGoes) {
         {"store", VILLAGE, 4, 5, 0, {-8.0f, 0.0f, 6.0f}, {8.0f, 19.0f, 6.0f}},
         {"guild", VILLAGE, 10, 5, 0, {-8.0f, 0.0f, 6.0f}, {8.0f, 19.0f, 6.0f}},
         {"cellars_mouth", WOOD, 9, 2, 0, {-8.0f, 0.0f, 7.0f}, {8.0f, 20.0f, 7.0f}, {BUSHES_BURNT[0], BUSHES_BURNT[1]}},
+        {"cellars_way_up", CELLARS_1, 0, 0, t_Room::GRID_TYPE_UPSTAIRS, {-7.5f, 0.0f, 8.0f}, {7.5f, 17.0f, 8.0f}},
+        {"cellars_2_way_up", CELLARS_2, 0, 0, t_Room::GRID_TYPE_UPSTAIRS, {-7.5f, 0.0f, 8.0f}, {7.5f, 17.0f, 8.0f}},
         {"hollow_mouth", PEAK, 7, 2, 0, {-8.0f, 0.0f, 7.0f}, {8.0f, 20.0f, 7.0f}},
     };
     newGame();
@@ -120,8 +122,6 @@ TEST_F(Play, EveryDoorwayShowsWhereTheHeroGoes) {
         const engine::Image picture = screenshot(fmt::format("door_view_{}", door.name));
         const Sight sight = sightOf(door, cell, floor, picture);
         const float hidden = hiddenShare(sight, picture, withoutTheHero(*this));
-        std::printf("%s: %.0f%% of the way in behind the hero, %.0f%% of it in the picture\n", door.name,
-                    hidden * 100.0f, sight.inPicture * 100.0f);
         EXPECT_LE(hidden, MOST_HIDDEN);
         EXPECT_GE(sight.inPicture, LEAST_IN_SIGHT);
         runUntil(isInField, 10 * SECOND);
