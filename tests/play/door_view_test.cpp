@@ -1,4 +1,5 @@
 #include "characters/player/player.h"
+#include "characters/task/char_mgr.h"
 #include "core/maths/dir.h"
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
@@ -114,6 +115,10 @@ TEST_F(Play, EveryDoorwayShowsWhereTheHeroGoes) {
             // He arrives just before it, and steps back to walk in as a player does.
             const Vec3 front = Dir::delta[CMap::Instance()->getGrid(doorCell(door)).dir()];
             runAlong(front, SECOND / 2);
+        }
+        // Nobody else stands in the picture.
+        for (CChar* chr : CCharMgr::Instance()->charList()) {
+            if (chr->type() == e_ObjectType::Npc) chr->terminate();
         }
         const Vec3 cell = doorCell(door);
         const float floor = hero().position().y;
