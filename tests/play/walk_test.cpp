@@ -109,14 +109,14 @@ TEST_F(Play, NewGameWalk) {
 }
 
 TEST_F(Play, TheHeroStepsIntoTheStoresDoorway) {
-    constexpr float FARTHEST_FROM_THE_DOOR = 0.3f;
+    constexpr float LEAST_DEPTH = 0.25f;
     newGame();
     const Vec3 door = blockCell(VILLAGE_BLOCK, 4, 5);
     walkToward(door, [] { return hero().blockInput(); });
     step(SECOND);
     screenshot("walk_store_door");
-    // Held at the doorway's mouth, he would stand between the closing camera and the door, filling the picture.
-    EXPECT_LT(std::abs(hero().position().z - door.z), FARTHEST_FROM_THE_DOOR);
+    // Left at the doorway's mouth, he would stand between the closing camera and the door, filling the picture.
+    EXPECT_GT(hero().position().z - door.z, LEAST_DEPTH);
     runUntil(isInField);
     EXPECT_EQ(MulId(CMap::Instance()->id()), STORE_ROOM);
 }
