@@ -72,6 +72,53 @@ ScreenRect coverOf(const engine::Camera& camera, const std::array<Vec3, 8>& poin
     return rect;
 }
 
+/// A person from the feet to the top of the head, as the corners of a box in the world.
+std::array<Vec3, 8> bodyOf(const CChar& person) {
+    constexpr float HALF_WIDTH = 0.45f;
+    const Vec3 feet = person.position();
+    Vec3 lo = feet - Vec3(HALF_WIDTH, 0.0f, HALF_WIDTH);
+    Vec3 hi = feet + Vec3(HALF_WIDTH, 0.0f, HALF_WIDTH);
+    for (const Vec3& point : cornersOf(*person.shape()->getTransform(CCharAnimMgr::BONE_Head), HERO_HEAD)) {
+        lo = glm::min(lo, point);
+        hi = glm::max(hi, point);
+    }
+    std::array<Vec3, 8> points;
+    for (size_t i = 0; i < points.size(); ++i) points[i] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    return points;
+}
+
+/// The other town people that show in the picture nearer the camera than both speakers, or over one of them and
+/// nearer than the other. Those behind the two are the scene's background.
+std::vector<std::string> bystandersOf(const engine::Camera& camera, const CChar& speaker) {
+    const engine::Rect view = camera.pixelViewport();
+    ScreenRect picture;
+    picture.add({view.x, view.y});
+    picture.add({view.xMax(), view.yMax()});
+    const Vec3 eye = camera.node().position();
+    ScreenRect speakers = coverOf(camera, bodyOf(speaker));
+    const ScreenRect hero = coverOf(camera, bodyOf(Driver::hero()));
+    speakers.add(hero.lo);
+    speakers.add(hero.hi);
+    const float speakerDistance = glm::distance(eye, speaker.position());
+    const float heroDistance = glm::distance(eye, Driver::hero().position());
+
+    std::vector<std::string> names;
+    for (CNpcBase* npc : CCharMgr::Instance()->findNpcs()) {
+        const auto* other = dynamic_cast<const CNpcTown*>(npc);
+        if (!other || other == &speaker || !other->gameObject()->isActiveInTree()) continue;
+        const ScreenRect shown = coverOf(camera, bodyOf(*other)).overlap(picture);
+        if (shown.area() <= 0.0f) continue;
+        const float distance = glm::distance(eye, other->position());
+        if (distance < std::min(speakerDistance, heroDistance)) {
+            names.push_back(fmt::format("{} stands in the foreground, over {:.1f}% of the picture", other->name(),
+                                        100.0f * shown.area() / picture.area()));
+        } else if (distance < std::max(speakerDistance, heroDistance) && shown.overlap(speakers).area() > 0.0f) {
+            names.push_back(fmt::format("{} stands in the way", other->name()));
+        }
+    }
+    return names;
+}
+
 /// How far above the top of the face the speech balloon's tail ends, in pixels. The bubble lies above the end of its
 /// tail, so a tail that ends above the brows keeps all of the balloon off the face.
 std::optional<float> balloonAbove(const ScreenRect& face, const engine::Camera& camera) {
@@ -116,6 +163,8 @@ std::string faultsOfView(const CChar& speaker) {
     const float covered = face.overlap(coverOf(camera, cornersOf(heroHead, HERO_HEAD))).area() / face.area();
     if (covered > MOST_COVERED) faults.push_back(fmt::format("the hero's head covers {:.0f}% of it", covered * 100.0f));
 
+    for (std::string& bystander : bystandersOf(camera, speaker)) faults.push_back(std::move(bystander));
+
     if (const std::optional<float> above = balloonAbove(face, camera); !above) {
         faults.push_back("no balloon shows");
     } else if (*above < 0.0f) {
@@ -159,12 +208,15 @@ void walkPastTalks(Driver& game, const Vec3& goal) {
     constexpr int MOST_TRIES = 3;
     for (int tries = 1;; ++tries) {
         try {
-            return game.walkTo(goal, 1.8f);
+            game.walkTo(goal, 1.8f);
         } catch (const Stuck&) {
-            CNpcTown* talking = talkingPerson();
-            if (tries == MOST_TRIES || !talking) throw;
-            seeTalkThrough(game, talking);
+            if (tries == MOST_TRIES || !talkingPerson()) throw;
         }
+        // A talk begun in the walk's last steps holds the hero as well, though he came near enough.
+        CNpcTown* talking = talkingPerson();
+        if (!talking) return;
+        if (tries == MOST_TRIES) throw Stuck(fmt::format("{} talks at the end of every walk", talking->name()));
+        seeTalkThrough(game, talking);
     }
 }
 
@@ -209,7 +261,7 @@ TEST_F(Play, EveryTalkShowsTheSpeakersFace) {
         {"elder", VILLAGE_BLOCK, {10, 0, 1}, {{-2, 0}, {-2, -1}, {2, 0}, {0, 3}, {-3, 1}, {2, 2}}},
         {"smith", VILLAGE_BLOCK, {10, 0, 4}, {{1, 1}, {0, 2}, {-2, 1}, {-2, 0}}},
         {"healer", VILLAGE_BLOCK, {10, 0, 5}, {{2, 0}, {-2, 0}, {-1, -2}, {0, -2}, {-1, 1}, {2, -1}}},
-        {"child", VILLAGE_BLOCK, {10, 0, 6}, {{-1, -2}, {3, 0}, {-3, 0}, {0, 2}, {-2, -1}, {2, 1}}},
+        {"child", VILLAGE_BLOCK, {10, 0, 6}, {{-1, -2}, {3, -1}, {-3, 0}, {-1, 1}, {-2, -1}, {2, 1}}},
         {"farmer", VILLAGE_BLOCK, {10, 0, 7}, {{0, -1}, {-2, 0}, {1, -1}, {-2, -2}, {2, -2}}},
         {"sailor", VILLAGE_BLOCK, {10, 0, 8}, {{2, 0}, {1, 1}, {0, 2}, {2, -1}, {1, -1}, {0, -2}}},
         {"shopkeeper", {255, 50, 1}, {10, 0, 2}, {{0, 3}, {-2, 2}, {2, 2}}},
