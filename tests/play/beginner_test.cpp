@@ -7,7 +7,11 @@
 #include "characters/monster/npc_status_src_mgr.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "core/util/brisel_utility.h"
 #include "map/map.h"
+#include "mapobjects/chests/treasure.h"
+#include "mapobjects/chests/treasure_for_drop.h"
+#include "story/tutorial/tutorial_mgr.h"
 #include "support/adventure/playthrough.h"
 #include "support/play.h"
 
@@ -16,6 +20,8 @@ namespace {
 
 constexpr int SEEDS = 20;
 constexpr MulId MEADOW{250, 6, 3}, WOOD{250, 6, 4};
+/// The first lesson's opponent, whom the lesson itself brings on.
+constexpr MulId LESSONS_OPPONENT{4, 1, 1};
 /// Time enough to see a monster coming and walk off.
 constexpr int FRAMES_UNTOUCHED = 3 * Driver::SECOND;
 /// How long a hero who continues and stands still is watched.
@@ -27,12 +33,13 @@ struct Nearest {
     float beyondSight = 1e9f;
 };
 
-Nearest nearestMonster() {
+Nearest nearestMonster(bool withLessonsOpponent = true) {
     Nearest nearest;
     const CPlayer& hero = Driver::hero();
     for (CNpcBase* npc : CCharMgr::Instance()->findNpcs()) {
         const auto* monster = dynamic_cast<CNpc*>(npc);
         if (!monster || monster->isDead() || monster->area() != hero.area()) continue;
+        if (!withLessonsOpponent && monster->npcId() == LESSONS_OPPONENT) continue;
         const float away = distance(monster->position(), hero.position());
         const t_NpcSrcDataOne* record = CNpcStatusSrcMgr::Instance()->find(monster->npcId());
         nearest.distance = std::min(nearest.distance, away);
@@ -47,8 +54,21 @@ float median(std::vector<float> values) {
     return values[values.size() / 2];
 }
 
+bool isTeaching() {
+    return CTutorialMgr::Instance() && CTutorialMgr::Instance()->isActive();
+}
+
+/// A chest of the map that shows its find, or a lesson.
+bool isShowing() {
+    const auto isPlacedAndOpening = [](const CTreasure* chest) {
+        return chest->isOpening() && !dynamic_cast<const CTreasure4Drop*>(chest);
+    };
+    return std::ranges::any_of(BriselUtility::getGameComponents<CTreasure>(), isPlacedAndOpening) || isTeaching();
+}
+
 /// Watches every arrival of the hero, by a door, a seam, stairs or Continue, for the monsters around him. In a block
-/// he must be out of their sight, in a room out of the reach of their blows.
+/// he must be out of their sight, in a room out of the reach of their blows. No chest's show and no lesson may begin
+/// with a monster beside him either.
 struct ArrivalWatch {
     static constexpr float REACH_OF_BLOWS = 4.0f;
 
@@ -64,7 +84,17 @@ struct ArrivalWatch {
                 m_isComing = false;
                 arrive();
             }
+            const bool isShown = isShowing();
+            if (isShown && !m_wasShowing) beginShow();
+            m_wasShowing = isShown;
         };
+    }
+
+    void beginShow() {
+        const float nearest = nearestMonster(false).distance;
+        if (nearest < REACH_OF_BLOWS)
+            crowdedShows.push_back({CMap::Instance()->id(), fmt::format("{} {} at {:.1f} m", CMap::Instance()->id(),
+                                                                        isTeaching() ? "lesson" : "chest", nearest)});
     }
 
     void arrive() {
@@ -80,10 +110,13 @@ struct ArrivalWatch {
     float lowestHp = 1.0f;
     /// Arrivals too near a monster.
     std::vector<std::string> seen;
+    /// Shows and lessons that began with a monster beside the hero, by place.
+    std::vector<std::pair<MulId, std::string>> crowdedShows;
 
 private:
     uint64_t m_heroUid = 0;
     bool m_isComing = false;
+    bool m_wasShowing = false;
 };
 
 // A player who has fallen quits and continues where the game saved, with the hit points of that moment. He must
@@ -127,42 +160,56 @@ TEST_F(Play, NobodyContinuesInSightOfAMonster) {
 }
 
 // One who fights as a beginner does, walking up to the nearest monster and tapping it without guard, dodge or lock,
-// carries his wounds from fight to fight, and only a dropped heart makes them good.
+// carries his wounds from fight to fight, and only a dropped heart makes them good. One who has learnt to lock on
+// fights the same way, but goes for what the sight has chosen. Both get through the wood and the cellars' first floor,
+// past their key.
 TEST_F(Play, ABeginnerReachesTheCellarsStairs) {
     const auto stages = adventureStages().first(4);
-    std::vector<float> distances;
-    std::vector<std::string> seen;
-    std::vector<std::string> falls;
-    std::vector<float> lowest;
-    for (int seed = 1; seed <= SEEDS; ++seed) {
-        Driver game;
-        game.options.seed = seed;
-        game.takesScreenshots = false;
-        ArrivalWatch watch(game);
-        std::string_view stage;
-        try {
-            for (const Stage& each : stages) {
-                stage = each.name;
-                each.play(game);
+    for (const bool locksOn : {false, true}) {
+        const std::string manner = locksOn ? "locking on" : "tapping";
+        std::vector<float> distances;
+        std::vector<std::string> seen;
+        std::vector<std::string> crowded;
+        // A meadow hopper that has come after the hero along the road still stands beside Bram's chest on some seeds
+        // as it opens: counted here, not yet held.
+        std::vector<std::string> crowdedMeadow;
+        std::vector<std::string> falls;
+        std::vector<float> lowest;
+        for (int seed = 1; seed <= SEEDS; ++seed) {
+            Driver game;
+            game.options.seed = seed;
+            game.takesScreenshots = false;
+            game.locksOn = locksOn;
+            ArrivalWatch watch(game);
+            std::string_view stage;
+            try {
+                for (const Stage& each : stages) {
+                    stage = each.name;
+                    each.play(game);
+                }
+            } catch (const Stuck& stuck) {
+                const bool fell = std::string_view(stuck.what()).find("the hero has fallen") != std::string_view::npos;
+                if (!fell) ADD_FAILURE() << manner << ", seed " << seed << ": " << stuck.what();
+                falls.push_back(fmt::format("seed {} in {}", seed, stage));
             }
-        } catch (const Stuck& stuck) {
-            const bool fell = std::string_view(stuck.what()).find("the hero has fallen") != std::string_view::npos;
-            if (!fell) ADD_FAILURE() << "seed " << seed << ": " << stuck.what();
-            falls.push_back(fmt::format("seed {} in {}", seed, stage));
+            distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
+            seen.insert(seen.end(), watch.seen.begin(), watch.seen.end());
+            for (const auto& [place, show] : watch.crowdedShows)
+                (place == MEADOW ? crowdedMeadow : crowded).push_back(fmt::format("seed {}: {}", seed, show));
+            lowest.push_back(watch.lowestHp);
+            game.log.take("can't create drop treasure");
+            log.take("can't create drop treasure");
+            EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << manner << ", seed " << seed;
         }
-        distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
-        seen.insert(seen.end(), watch.seen.begin(), watch.seen.end());
-        lowest.push_back(watch.lowestHp);
-        game.log.take("can't create drop treasure");
-        log.take("can't create drop treasure");
-        EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << "seed " << seed;
+        fmt::print("{}: falls: {} of {} ({}); lowest hit points: median {:.0f} %, least {:.0f} %; nearest monster on "
+                   "arriving: median {:.1f} m, closest {:.1f} m; Bram's chest opened beside a hopper: {}\n",
+                   manner, falls.size(), SEEDS, fmt::join(falls, ", "), 100.0f * median(lowest),
+                   100.0f * std::ranges::min(lowest), median(distances), std::ranges::min(distances),
+                   fmt::join(crowdedMeadow, ", "));
+        EXPECT_THAT(seen, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(seen, "; "));
+        EXPECT_THAT(crowded, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(crowded, "; "));
+        EXPECT_LE(falls.size(), 3u) << manner;
     }
-    fmt::print("falls: {} of {} ({}); lowest hit points: median {:.0f} %, least {:.0f} %; nearest monster on "
-               "arriving: median {:.1f} m, closest {:.1f} m\n",
-               falls.size(), SEEDS, fmt::join(falls, ", "), 100.0f * median(lowest), 100.0f * std::ranges::min(lowest),
-               median(distances), std::ranges::min(distances));
-    EXPECT_THAT(seen, testing::IsEmpty()) << fmt::format("{}", fmt::join(seen, "; "));
-    EXPECT_LE(falls.size(), 3u);
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ public:
     bool takesScreenshots = true;
     /// Goes before the name of every screenshot; it may name a sub-folder, as "whole_game/" does.
     std::string screenshotPrefix;
+    /// Whether the players who fight through the adventure lock on before they strike.
+    bool locksOn = false;
     /// Takes the place of `Engine::step`, to measure it.
     std::function<void()> customStep;
 

@@ -116,6 +116,7 @@ void Adventurer::drinkIfHurt() {
 
 void Adventurer::clearArea() {
     Fighter fighter(m_game);
+    fighter.locksOn = m_game.locksOn;
     int blows = 0;
     fighter.tendWounds = [&] {
         if (++blows == BLOWS_BEFORE_PICTURE && !m_fightPicture.empty())

@@ -5,6 +5,7 @@
 #include "characters/task/char_mgr.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "screens/hud/win_main.h"
 #include "ui/message_box.h"
 #include "ui/window_mgr.h"
 
@@ -56,13 +57,25 @@ bool Fighter::tryToClearArea(uint64_t frames) {
     const uint64_t deadline = engine::frameCount() + frames;
     while (Driver::isInField() && !CMap::Instance()->getArea()->isWipeout()) {
         if (engine::frameCount() > deadline) return false;
-        if (CNpc* monster = nearestMonster()) {
+        if (CNpc* monster = chooseMonster()) {
             attackOnce(monster);
         } else {
             wait();
         }
     }
     return true;
+}
+
+CNpc* Fighter::chooseMonster() {
+    CNpc* nearest = nearestMonster();
+    if (!locksOn || !nearest) return nearest;
+    CPlayer& hero = Driver::hero();
+    if (!hero.getTarget() && !hero.blockInput() && Driver::takesTouches(findWindow<CWinMain>())) {
+        m_game.tap<CWinMain>(CWinMain::BUTTON_Lock);
+        m_game.step();
+    }
+    auto* locked = dynamic_cast<CNpc*>(hero.getTarget());
+    return locked && !locked->isDead() && locked->area() == hero.area() ? locked : nearest;
 }
 
 /// Also reads the message of a dropped chest that the hero has run into, which holds the fight until then.

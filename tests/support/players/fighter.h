@@ -22,9 +22,13 @@ public:
 
     /// Called between blows. Without it the hero's wounds are simply made good, so that no fight is lost.
     std::function<void()> tendWounds;
+    /// Taps the sight whenever nothing is locked, and then goes for what it locked rather than for the nearest.
+    bool locksOn = false;
 
 private:
     void attackOnce(const Ref<CNpc>& monster);
+    /// The nearest monster, or the locked one for a player who locks on.
+    CNpc* chooseMonster();
     void wait();
 
     Driver& m_game;
