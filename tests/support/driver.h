@@ -142,6 +142,7 @@ public:
     /// Enters a world block at a place.
     void warpInWorld(const Vec3& place);
 
+    /// Taps a character where it shows, past the buttons that stand over it.
     void tap(const CChar& chr);
     /// Walks up to a town person and taps it.
     void talkTo(uint32_t npcId, Caller caller = Caller::current());

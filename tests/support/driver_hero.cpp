@@ -2,11 +2,13 @@
 #include "characters/monster/npc_base.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "map/map.h"
 #include "story/balloon/win_words_balloon.h"
 #include "support/driver.h"
 #include "support/route.h"
+#include "ui/ctrl_base.h"
 #include "ui/window_mgr.h"
 
 namespace brisel::test {
@@ -111,10 +113,34 @@ void Driver::warpInWorld(const Vec3& place) {
     warp(MulId::Id(CMap::WORLD, cell.x / CELLS_PER_BLOCK, cell.y / CELLS_PER_BLOCK));
 }
 
+/// Whether a button of a shown window lies over that point of the screen, where a tap would press it.
+static bool isOnAButton(const Vec2& point) {
+    const Vec2 half = Vec2(engine::screen::width(), engine::screen::height()) * 0.5f;
+    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
+        if (window->hide()) continue;
+        const CWinContents& contents = *window->getContents();
+        for (int i = 0; i < contents.count(); ++i) {
+            const CWinCtrlBase* ctrl = contents.Item(i);
+            const auto family = static_cast<int32_t>(ctrl->kind()) & ~0xFFF;
+            if (ctrl->hide() || family != static_cast<int32_t>(e_WinCtrlKind::BUTTON)) continue;
+            const Vec2 low = half + ctrl->screenPosition() - Vec2(0.0f, ctrl->size().y);
+            const Vec2 high = low + ctrl->size();
+            if (point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y) return true;
+        }
+    }
+    return false;
+}
+
 void Driver::tap(const CChar& chr) {
     CChar::HitBound nearest;
-    tap(onScreen(chr.nearHitBound(nearest, engine::Camera::main()->node().position()) ? nearest.m_center
-                                                                                      : chr.position()));
+    const Vec3 body =
+        chr.nearHitBound(nearest, engine::Camera::main()->node().position()) ? nearest.m_center : chr.position();
+    // A person taps what he sees of it, not the button that stands over it; a tap anywhere strikes or talks to
+    // whoever is near, so with all of it behind buttons he taps the hero himself.
+    for (const Vec3& point : {body, chr.position(), chr.position() + Vec3(0.0f, 1.0f, 0.0f)}) {
+        if (!isOnAButton(onScreen(point))) return tap(onScreen(point));
+    }
+    tap(onScreen(hero().position()));
 }
 
 void Driver::talkTo(uint32_t npcId, Caller caller) {

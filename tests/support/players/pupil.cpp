@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
 #include "engine/platform/screen.h"
@@ -91,10 +93,12 @@ std::vector<std::pair<const char*, Rect>> messageOnScreen() {
     return parts;
 }
 
-/// Whether a window that lies above the target's draws a control over `rect`.
-const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
+/// The first shown control that `take` accepts, walking the windows from the top down to `end` (excluded), past the
+/// lesson's own.
+const CWinCtrlBase* firstCtrl(const CWindowBase* end,
+                              const std::function<bool(const CWindowBase&, const CWinCtrlBase&)>& take) {
     for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
-        if (window == &below) return nullptr;
+        if (window == end) return nullptr;
         if (window->hide() || dynamic_cast<const CWinTutorial*>(window) ||
             dynamic_cast<const CWinTutorialMessage*>(window)) {
             continue;
@@ -102,28 +106,24 @@ const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
         const CWinContents& contents = *window->getContents();
         for (int i = 0; i < contents.count(); ++i) {
             const CWinCtrlBase* ctrl = contents.Item(i);
-            if (!ctrl->hide() && overlap(screenRect(*ctrl), rect)) return ctrl;
+            if (!ctrl->hide() && take(*window, *ctrl)) return ctrl;
         }
     }
     return nullptr;
 }
 
+/// Whether a window that lies above the target's draws a control over `rect`.
+const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
+    return firstCtrl(&below,
+                     [&](const CWindowBase&, const CWinCtrlBase& ctrl) { return overlap(screenRect(ctrl), rect); });
+}
+
 /// A button of another window than the lesson's own that `rect` lies over.
 const CWinCtrlBase* buttonUnder(const Rect& rect) {
-    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
-        if (window->hide() || dynamic_cast<const CWinTutorial*>(window) ||
-            dynamic_cast<const CWinTutorialMessage*>(window)) {
-            continue;
-        }
-        const CWinContents& contents = *window->getContents();
-        for (int i = 0; i < contents.count(); ++i) {
-            const CWinCtrlBase* ctrl = contents.Item(i);
-            const bool isButton =
-                ctrl->kind() == e_WinCtrlKind::BUTTON || ctrl->kind() == e_WinCtrlKind::WINDOWCLOSEBUTTON;
-            if (isButton && !ctrl->hide() && overlap(screenRect(*ctrl), rect)) return ctrl;
-        }
-    }
-    return nullptr;
+    return firstCtrl(nullptr, [&](const CWindowBase&, const CWinCtrlBase& ctrl) {
+        const bool isButton = ctrl.kind() == e_WinCtrlKind::BUTTON || ctrl.kind() == e_WinCtrlKind::WINDOWCLOSEBUTTON;
+        return isButton && overlap(screenRect(ctrl), rect);
+    });
 }
 
 /// A small control that the arrow lies over: of the target's own window, or of one that is not a page
@@ -133,24 +133,15 @@ const CWinCtrlBase* ctrlUnderArrow(const CWinCtrlBase& target, const Rect& arrow
     const CWindowBase* own = target.window();
     const auto* menu = dynamic_cast<const CWinMenu*>(own);
     const float largest = engine::screen::width() * engine::screen::height() / 8.0f;
-    for (const CWindowBase* window : CWindowMgr::Instance()->windows()) {
-        const bool isPage = window != own && (window->parent() == own || (menu && window == menu->current()));
-        if (isPage || window->hide() || dynamic_cast<const CWinTutorial*>(window) ||
-            dynamic_cast<const CWinTutorialMessage*>(window)) {
-            continue;
-        }
-        const CWinContents& contents = *window->getContents();
-        for (int i = 0; i < contents.count(); ++i) {
-            const CWinCtrlBase* ctrl = contents.Item(i);
-            const e_WinCtrlKind kind = ctrl->kind();
-            const bool isRead = kind == e_WinCtrlKind::TEXT || kind == e_WinCtrlKind::RICHTEXT ||
-                                kind == e_WinCtrlKind::TEXTURE || kind == e_WinCtrlKind::IMAGE ||
-                                kind == e_WinCtrlKind::METER;
-            if (ctrl == &target || isRead || ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
-            if (overlap(screenRect(*ctrl), arrow)) return ctrl;
-        }
-    }
-    return nullptr;
+    return firstCtrl(nullptr, [&](const CWindowBase& window, const CWinCtrlBase& ctrl) {
+        const bool isPage = &window != own && (window.parent() == own || (menu && &window == menu->current()));
+        const e_WinCtrlKind kind = ctrl.kind();
+        const bool isRead = kind == e_WinCtrlKind::TEXT || kind == e_WinCtrlKind::RICHTEXT ||
+                            kind == e_WinCtrlKind::TEXTURE || kind == e_WinCtrlKind::IMAGE ||
+                            kind == e_WinCtrlKind::METER;
+        return !isPage && &ctrl != &target && !isRead && ctrl.width() * ctrl.height() <= largest &&
+               overlap(screenRect(ctrl), arrow);
+    });
 }
 
 }  // namespace
