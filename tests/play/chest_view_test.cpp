@@ -124,22 +124,12 @@ std::string faultsOfShow() {
     return fmt::format("{}", fmt::join(faults, ", "));
 }
 
-void strikeMonsters() {
-    t_SkillHitData blow;
-    blow.m_eDamageType = e_DamageType::Normal;
-    blow.m_fAtkF = 100000.0f;
-    for (CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
-        if (monster->type() != e_ObjectType::Npc || monster->isDead()) continue;
-        monster->damaged(nullptr, 0, blow, monster->position(), monster->position());
-    }
-}
-
 /// Puts the hero before the chest, two cells south of it, with its room cleared.
 Vec3 goBefore(Driver& game, const Place& place) {
     for (const int flag : place.flags) COwnData::Instance()->setFlag(flag);
     if (CMap::isWorldBlock(place.map)) {
         game.warpInWorld(Driver::blockCell(place.map, place.column, place.row + place.rowsBefore));
-        strikeMonsters();
+        Driver::strikeMonsters();
         return Driver::blockCell(place.map, place.column, place.row);
     }
     if (MulId(CMap::Instance()->id()).Upper() != place.map.Upper() ||
@@ -151,7 +141,7 @@ Vec3 goBefore(Driver& game, const Place& place) {
     // What the last of them drops may land before the hero, who opens it at once.
     game.runUntil([&] {
         if (Driver::takesTouches(findWindow<CMessageBox>())) game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
-        return strikeMonsters(), CMap::Instance()->getArea()->isWipeout() && !Driver::hero().blockInput();
+        return Driver::strikeMonsters(), CMap::Instance()->getArea()->isWipeout() && !Driver::hero().blockInput();
     });
     return Driver::roomCell(place.area, place.column, place.row);
 }
@@ -209,7 +199,7 @@ TEST_F(Play, EveryChestShowsItsFind) {
     newGame();
     // What monsters drop comes in a chest of its own, where they fell: every piece of gear that the game rolls.
     warpInWorld(blockCell(MEADOW, 8, 12));
-    strikeMonsters();
+    Driver::strikeMonsters();
     for (const uint32_t id :
          {MulId(1, 16, 0), MulId(1, 16, 1), MulId(1, 16, 2), MulId(1, 16, 3), MulId(1, 17, 0), MulId(1, 17, 1),
           MulId(1, 24, 0), MulId(1, 24, 1), MulId(1, 24, 2), MulId(1, 2, 0), MulId(1, 3, 0), MulId(1, 1, 0),

@@ -71,13 +71,7 @@ T& objectAt(const Vec3& place) {
 
 /// These tests are about the places, so their monsters are struck down.
 void strikeMonsters() {
-    t_SkillHitData blow;
-    blow.m_eDamageType = e_DamageType::Normal;
-    blow.m_fAtkF = 100000.0f;
-    for (CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
-        if (monster->type() != e_ObjectType::Npc || monster->area() != map().area() || monster->isDead()) continue;
-        monster->damaged(nullptr, 0, blow, monster->position(), monster->position());
-    }
+    Driver::strikeMonsters(nullptr, true);
 }
 
 void clearRoom(Driver& game) {

@@ -57,16 +57,6 @@ std::string confirm(Driver& game, uint32_t button) {
     return text;
 }
 
-void strikeEveryMonster() {
-    t_SkillHitData blow;
-    blow.m_eDamageType = e_DamageType::Normal;
-    blow.m_fAtkF = 100000.0f;
-    for (CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
-        if (monster->type() != e_ObjectType::Npc || monster->isDead()) continue;
-        monster->damaged(&Driver::hero(), 0, blow, monster->position(), Driver::hero().position());
-    }
-}
-
 std::vector<Vec3> monsterPlaces() {
     std::vector<Vec3> places;
     for (const CNpcBase* monster : CCharMgr::Instance()->findNpcs()) places.push_back(monster->position());
@@ -146,7 +136,7 @@ TEST_F(Play, Quest) {
     }
     const int money = COwnData::Instance()->money();
     runUntil([] {
-        strikeEveryMonster();
+        Driver::strikeMonsters(&Driver::hero());
         return findWindow<CWinQuestClear>();
     });
     step(2 * SECOND);

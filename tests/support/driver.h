@@ -126,6 +126,9 @@ public:
     static Vec3 blockCell(uint32_t block, int column, int row);
     /// The town person or monster of that record in the current area, or null.
     static CChar* npc(uint32_t npcId);
+    /// Strikes down every living monster, or only those of the hero's area, with a blow from `by` (or from nowhere),
+    /// for tests that are about something else than the fight.
+    static void strikeMonsters(CChar* by = nullptr, bool inHeroesArea = false);
     static Vec2 onScreen(const Vec3& point);
 
     /// Drags the hero to a place, round walls, water, objects and people, and lifts the finger.

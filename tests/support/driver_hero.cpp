@@ -2,6 +2,7 @@
 #include "characters/monster/npc_base.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
+#include "combat/skill_data.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "map/map.h"
@@ -48,6 +49,17 @@ CChar* Driver::npc(uint32_t npcId) {
         if (candidate->npcId() == npcId && candidate->area() == hero().area()) return candidate;
     }
     return nullptr;
+}
+
+void Driver::strikeMonsters(CChar* by, bool inHeroesArea) {
+    t_SkillHitData blow;
+    blow.m_eDamageType = e_DamageType::Normal;
+    blow.m_fAtkF = 100000.0f;
+    for (CNpcBase* monster : CCharMgr::Instance()->findNpcs()) {
+        if (monster->type() != e_ObjectType::Npc || monster->isDead()) continue;
+        if (inHeroesArea && monster->area() != CMap::Instance()->area()) continue;
+        monster->damaged(by, 0, blow, monster->position(), by ? by->position() : monster->position());
+    }
 }
 
 Vec2 Driver::onScreen(const Vec3& point) {
