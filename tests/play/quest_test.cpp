@@ -63,18 +63,17 @@ std::vector<Vec3> monsterPlaces() {
     return places;
 }
 
-bool saysItIsEmpty(const CWinQuestList& list) {
-    return !list.find(CWinQuestList::RICHTEXT_Empty)->hide() &&
-           !list.find(CWinQuestList::RICHTEXT_Empty)->caption().empty();
+bool isEmpty(const CWinQuestList& list) {
+    return list.find(CWinQuestList::LISTBOX_Questlist)->count() == 0;
 }
 
 TEST_F(Play, Quest) {
     newGame();
-    // Before the guild, the menu's page says why it has no rows.
+    // Before the guild, the menu's page has no rows.
     tap<CWinMain>(CWinMain::BUTTON_Menu);
     tap<CWinMenu>(CWinMenu::RADIO_Quest);
     step(SECOND / 2);
-    EXPECT_TRUE(saysItIsEmpty(window<CWinQuestList>()));
+    EXPECT_TRUE(isEmpty(window<CWinQuestList>()));
     screenshot("quest_menu_empty");
     tap<CWinMenu>(CWinMenu::BUTTON_Back);
     runUntil([] { return isInField(); });
@@ -91,7 +90,7 @@ TEST_F(Play, Quest) {
     openQuest(*this, KITE);
     tap<CWinQuest>(CWinQuest::BUTTON_Accept);
     step(SECOND);
-    EXPECT_TRUE(saysItIsEmpty(window<CWinQuestList>())) << "both jobs are taken";
+    EXPECT_TRUE(isEmpty(window<CWinQuestList>())) << "both jobs are taken";
     screenshot("quest_offers_taken");
     tap<CWinQuestList>(CWinQuestList::BUTTON_Close);
     readBalloon();
@@ -100,7 +99,7 @@ TEST_F(Play, Quest) {
     tap<CWinMain>(CWinMain::BUTTON_Menu);
     tap<CWinMenu>(CWinMenu::RADIO_Quest);
     EXPECT_TRUE(window<CWinQuestList>().find(CWinQuestList::BUTTON_Close)->hide());
-    EXPECT_FALSE(saysItIsEmpty(window<CWinQuestList>()));
+    EXPECT_FALSE(isEmpty(window<CWinQuestList>()));
     screenshot("quest_menu");
     openQuest(*this, KITE);
     EXPECT_THAT(confirm(*this, CWinQuest::BUTTON_Warp), testing::HasSubstr("where you have been"));

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "story/quest_mgr.h"
-#include "ui/messages/message.h"
 
 namespace brisel {
 namespace {
-
-constexpr MulId MSG_NO_ACCEPTED_QUESTS(110, 0, 20);
-constexpr MulId MSG_NO_OFFERS(110, 0, 21);
 
 void showQuestRow(const CQuest& quest, const CWinContents& row) {
     row.setCtrlCaption(CWinQuestList::TEXT_Title, quest.title());
@@ -32,7 +28,6 @@ void CWinQuestList::initialize(uint32_t mNpc) {
     m_mNpc = mNpc;
     m_lbQuest = find(LISTBOX_Questlist);
     setCtrlHide(BUTTON_Close, isMenu());
-    setCtrlCaption(RICHTEXT_Empty, CMessage::window->text(isMenu() ? MSG_NO_ACCEPTED_QUESTS : MSG_NO_OFFERS));
     setPriorityStyle(e_WinStyle::NORMAL);
 }
 
@@ -47,8 +42,6 @@ void CWinQuestList::onUpdate() {
 
     m_lbQuest->resize(static_cast<int>(m_quests.size()));
     for (int i = 0; i < m_lbQuest->count(); ++i) showQuestRow(*m_quests[i], *m_lbQuest->getContentsFromIndex(i));
-    // An empty list says why, rather than leaving a bare panel.
-    setCtrlHide(RICHTEXT_Empty, !m_quests.empty());
 }
 
 /// Refills the rows in place while the giver offers as many quests as before.

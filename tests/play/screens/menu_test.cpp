@@ -74,24 +74,14 @@ TEST_F(Play, Menu) {
     const engine::Image noQuests = screenshot("menu-quests");
     EXPECT_EQ(quests.count(), 0);
     EXPECT_TRUE(findWindow<CWinQuestList>()->find(CWinQuestList::BUTTON_Close)->hide());
-    // An empty list shows its word and nothing else.
-    const CWinCtrlBase& word = *findWindow<CWinQuestList>()->find(CWinQuestList::RICHTEXT_Empty);
-    EXPECT_FALSE(word.hide());
-    const auto isOnTheWord = [&word](Vec2 point) {
-        const Vec2 offset = point - centerOf(word);
-        return std::abs(offset.x) <= word.width() * 0.5f && std::abs(offset.y) <= word.height() * 0.5f;
-    };
+    // An empty list is a bare panel: no row and no stray picture on it.
     int lit = 0;
-    int litOnTheWord = 0;
     for (float x = -250.0f; x <= 250.0f; x += 10.0f) {
         for (float y = -200.0f; y <= 200.0f; y += 10.0f) {
-            const Vec2 point = centerOf(quests) + Vec2(x, y);
-            const bool isLit = brightness(pixelAt(noQuests, point)) > 120;
-            (isOnTheWord(point) ? litOnTheWord : lit) += isLit;
+            lit += brightness(pixelAt(noQuests, centerOf(quests) + Vec2(x, y))) > 120;
         }
     }
-    EXPECT_EQ(lit, 0) << "an empty list holds nothing but its word";
-    EXPECT_GT(litOnTheWord, 0);
+    EXPECT_EQ(lit, 0) << "an empty list holds nothing";
     tap<CWinMenu>(CWinMenu::RADIO_Map);
     EXPECT_EQ(window<CWinMap>().maprender().marks().size(), 1u);
     awaitFades(*this);
