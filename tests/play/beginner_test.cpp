@@ -18,7 +18,16 @@
 namespace brisel::test {
 namespace {
 
-constexpr int SEEDS = 20;
+/// The seeds that each of these tests plays, in groups that ctest runs side by side, one test for each.
+constexpr int SEEDS = 20, GROUPS = 3;
+/// In release a group plays every seed, since the tests count how often a beginner fares badly. The sanitizers look
+/// for faults in the code that a run goes through, which the first two seeds of a group go through as the others do,
+/// so under them a group plays those alone.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int SEEDS_PLAYED_OF_A_GROUP = 2;
+#else
+constexpr int SEEDS_PLAYED_OF_A_GROUP = SEEDS;
+#endif
 constexpr MulId MEADOW{250, 6, 3}, WOOD{250, 6, 4};
 /// The first lesson's opponent, whom the lesson itself brings on.
 constexpr MulId LESSONS_OPPONENT{4, 1, 1};
@@ -119,13 +128,37 @@ private:
     bool m_wasShowing = false;
 };
 
+using Seeds = std::vector<int>;
+
+/// Registers the test NAME/SeedsFirstToLast for each group of seeds, which PLAY plays (under the sanitizers only the
+/// group's first seeds).
+void registerForEachGroup(const std::string& name, void (*play)(Play& test, const Seeds& seeds)) {
+    class Group : public Play {
+    public:
+        Group(void (*play)(Play&, const Seeds&), Seeds seeds) : m_play(play), m_seeds(std::move(seeds)) {}
+        void TestBody() override { m_play(*this, m_seeds); }
+
+    private:
+        void (*m_play)(Play&, const Seeds&);
+        Seeds m_seeds;
+    };
+    for (int group = 0; group < GROUPS; ++group) {
+        const int first = group * SEEDS / GROUPS + 1, last = (group + 1) * SEEDS / GROUPS;
+        Seeds seeds;
+        for (int seed = first; seed <= std::min(last, first + SEEDS_PLAYED_OF_A_GROUP - 1); ++seed)
+            seeds.push_back(seed);
+        testing::RegisterTest("Play", fmt::format("{}/Seeds{}To{}", name, first, last).c_str(), nullptr, nullptr,
+                              __FILE__, __LINE__, [=]() -> Play* { return new Group(play, seeds); });
+    }
+}
+
 // A player who has fallen quits and continues where the game saved, with the hit points of that moment. He must
 // not come back in sight of a monster, or be struck before he can walk off.
-TEST_F(Play, NobodyContinuesInSightOfAMonster) {
+void continueWhereTheGameSaved(Play&, const Seeds& seeds) {
     std::vector<float> distances;
     std::vector<std::string> seen;
     std::vector<float> struckAfter;
-    for (int seed = 1; seed <= SEEDS; ++seed) {
+    for (const int seed : seeds) {
         Driver game;
         game.options.seed = seed;
         game.takesScreenshots = false;
@@ -151,10 +184,10 @@ TEST_F(Play, NobodyContinuesInSightOfAMonster) {
         if (frames < FRAMES_WATCHED) struckAfter.push_back(static_cast<float>(frames) / Driver::SECOND);
         EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << "seed " << seed;
     }
-    fmt::print("nearest monster on continuing: median {:.1f} m, closest {:.1f} m; struck within {} s on {} of {}, "
-               "after a median {:.1f} s\n",
-               median(distances), std::ranges::min(distances), FRAMES_WATCHED / Driver::SECOND, struckAfter.size(),
-               SEEDS, median(struckAfter));
+    fmt::print("seeds {}: nearest monster on continuing: median {:.1f} m, closest {:.1f} m; struck within {} s on {} "
+               "of {}, after a median {:.1f} s\n",
+               fmt::join(seeds, ", "), median(distances), std::ranges::min(distances), FRAMES_WATCHED / Driver::SECOND,
+               struckAfter.size(), seeds.size(), median(struckAfter));
     EXPECT_THAT(seen, testing::IsEmpty()) << fmt::format("{}", fmt::join(seen, "; "));
     EXPECT_THAT(struckAfter, testing::Each(testing::Ge(FRAMES_UNTOUCHED / Driver::SECOND)));
 }
@@ -162,55 +195,62 @@ TEST_F(Play, NobodyContinuesInSightOfAMonster) {
 // One who fights as a beginner does, walking up to the nearest monster and tapping it without guard, dodge or lock,
 // carries his wounds from fight to fight, and only a dropped heart makes them good. One who has learnt to lock on
 // fights the same way, but goes for what the sight has chosen. Both get through the wood and the cellars' first floor,
-// past their key.
-TEST_F(Play, ABeginnerReachesTheCellarsStairs) {
+// past their key, falling on one seed of a group at most, on three of the twenty.
+template <bool locksOn>
+void playAsABeginner(Play& test, const Seeds& seeds) {
     const auto stages = adventureStages().first(4);
-    for (const bool locksOn : {false, true}) {
-        const std::string manner = locksOn ? "locking on" : "tapping";
-        std::vector<float> distances;
-        std::vector<std::string> seen;
-        std::vector<std::string> crowded;
-        // A meadow hopper that has come after the hero along the road still stands beside Bram's chest on some seeds
-        // as it opens: counted here, not yet held.
-        std::vector<std::string> crowdedMeadow;
-        std::vector<std::string> falls;
-        std::vector<float> lowest;
-        for (int seed = 1; seed <= SEEDS; ++seed) {
-            Driver game;
-            game.options.seed = seed;
-            game.takesScreenshots = false;
-            game.locksOn = locksOn;
-            ArrivalWatch watch(game);
-            std::string_view stage;
-            try {
-                for (const Stage& each : stages) {
-                    stage = each.name;
-                    each.play(game);
-                }
-            } catch (const Stuck& stuck) {
-                const bool fell = std::string_view(stuck.what()).find("the hero has fallen") != std::string_view::npos;
-                if (!fell) ADD_FAILURE() << manner << ", seed " << seed << ": " << stuck.what();
-                falls.push_back(fmt::format("seed {} in {}", seed, stage));
+    const std::string manner = locksOn ? "locking on" : "tapping";
+    std::vector<float> distances;
+    std::vector<std::string> seen;
+    std::vector<std::string> crowded;
+    // A meadow hopper that has come after the hero along the road still stands beside Bram's chest on some seeds
+    // as it opens: counted here, not yet held.
+    std::vector<std::string> crowdedMeadow;
+    std::vector<std::string> falls;
+    std::vector<float> lowest;
+    for (const int seed : seeds) {
+        Driver game;
+        game.options.seed = seed;
+        game.takesScreenshots = false;
+        game.locksOn = locksOn;
+        ArrivalWatch watch(game);
+        std::string_view stage;
+        try {
+            for (const Stage& each : stages) {
+                stage = each.name;
+                each.play(game);
             }
-            distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
-            seen.insert(seen.end(), watch.seen.begin(), watch.seen.end());
-            for (const auto& [place, show] : watch.crowdedShows)
-                (place == MEADOW ? crowdedMeadow : crowded).push_back(fmt::format("seed {}: {}", seed, show));
-            lowest.push_back(watch.lowestHp);
-            game.log.take("can't create drop treasure");
-            log.take("can't create drop treasure");
-            EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << manner << ", seed " << seed;
+        } catch (const Stuck& stuck) {
+            const bool fell = std::string_view(stuck.what()).find("the hero has fallen") != std::string_view::npos;
+            if (!fell) ADD_FAILURE() << manner << ", seed " << seed << ": " << stuck.what();
+            falls.push_back(fmt::format("seed {} in {}", seed, stage));
         }
-        fmt::print("{}: falls: {} of {} ({}); lowest hit points: median {:.0f} %, least {:.0f} %; nearest monster on "
-                   "arriving: median {:.1f} m, closest {:.1f} m; Bram's chest opened beside a hopper: {}\n",
-                   manner, falls.size(), SEEDS, fmt::join(falls, ", "), 100.0f * median(lowest),
-                   100.0f * std::ranges::min(lowest), median(distances), std::ranges::min(distances),
-                   fmt::join(crowdedMeadow, ", "));
-        EXPECT_THAT(seen, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(seen, "; "));
-        EXPECT_THAT(crowded, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(crowded, "; "));
-        EXPECT_LE(falls.size(), 3u) << manner;
+        distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
+        seen.insert(seen.end(), watch.seen.begin(), watch.seen.end());
+        for (const auto& [place, show] : watch.crowdedShows)
+            (place == MEADOW ? crowdedMeadow : crowded).push_back(fmt::format("seed {}: {}", seed, show));
+        lowest.push_back(watch.lowestHp);
+        game.log.take("can't create drop treasure");
+        test.log.take("can't create drop treasure");
+        EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << manner << ", seed " << seed;
     }
+    fmt::print(
+        "{}, seeds {}: falls: {} of {} ({}); lowest hit points: median {:.0f} %, least {:.0f} %; nearest monster on "
+        "arriving: median {:.1f} m, closest {:.1f} m; Bram's chest opened beside a hopper: {}\n",
+        manner, fmt::join(seeds, ", "), falls.size(), seeds.size(), fmt::join(falls, ", "), 100.0f * median(lowest),
+        100.0f * std::ranges::min(lowest), median(distances), std::ranges::min(distances),
+        fmt::join(crowdedMeadow, ", "));
+    EXPECT_THAT(seen, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(seen, "; "));
+    EXPECT_THAT(crowded, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(crowded, "; "));
+    EXPECT_LE(falls.size(), 1u) << manner;
 }
+
+[[maybe_unused]] const bool registered = [] {
+    registerForEachGroup("NobodyContinuesInSightOfAMonster", continueWhereTheGameSaved);
+    registerForEachGroup("ABeginnerReachesTheCellarsStairs/Tapping", playAsABeginner<false>);
+    registerForEachGroup("ABeginnerReachesTheCellarsStairs/LockingOn", playAsABeginner<true>);
+    return true;
+}();
 
 }  // namespace
 }  // namespace brisel::test
