@@ -599,7 +599,7 @@ Monkey::Finding Monkey::checkMoves() {
     }
     // A nook of two or three cells may open only from one of them, and only one way: a person tries every way from
     // every spot that he has stood on.
-    for (const Vec3 cell : std::vector<Vec3>(m_aStoodIn)) {
+    for (const Vec3& cell : std::vector<Vec3>(m_aStoodIn)) {
         for (const Vec3& direction : directions) {
             const Verdict verdict = tryWalking(direction, WEDGED_FRAMES, Driver::STICK, true, cell);
             if (m_fallFrames > LONGEST_FALL_FRAMES) return wrong("he keeps falling");
