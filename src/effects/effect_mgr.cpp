@@ -80,6 +80,32 @@ void CEffectMgr::preloadSounds() const {
     for (const auto& [id, sound] : m_dicSE) packages->reference(sound.m_mAssetBundle, true);
 }
 
+bool CEffectMgr::block() const {
+    if (!m_lifter) return m_block.isHeld();
+    const auto isLifted = [this](const engine::Tracked* taker) {
+        return std::ranges::any_of(m_aLifted,
+                                   [&](const Ref<const engine::Tracked>& lifted) { return lifted == taker; });
+    };
+    return !std::ranges::all_of(m_block.takers(), isLifted);
+}
+
+void CEffectMgr::setBlock(bool block, const engine::Tracked& taker, std::string_view name) {
+    if (block) std::erase_if(m_aLifted, [&](const Ref<const engine::Tracked>& lifted) { return lifted == &taker; });
+    m_block.set(block, taker, name);
+}
+
+void CEffectMgr::liftBlock(const engine::Tracked& lifter) {
+    m_lifter = &lifter;
+    const std::vector<const engine::Tracked*> takers = m_block.takers();
+    m_aLifted.assign(takers.begin(), takers.end());
+}
+
+void CEffectMgr::releaseBlock() {
+    m_block.releaseAll();
+    m_lifter.reset();
+    m_aLifted.clear();
+}
+
 void CEffectMgr::release() {
     for (CEffectEmitter* emitter : std::exchange(m_lstEffectEmitters, {})) {
         if (emitter) emitter->node().destroyNow();

@@ -48,11 +48,15 @@ public:
     void addCache(IEffectEmitter* emitter);
     size_t idleEmitterCount() const { return m_lstEffectEmitters.size(); }
 
-    /// Stops the clocks of all effects but the cubes, while any taker (an area's block) holds it.
-    bool block() const { return m_block.isHeld(); }
-    void setBlock(bool block, const engine::Tracked& taker, std::string_view name) { m_block.set(block, taker, name); }
+    /// Stops the clocks of all effects but the cubes, while any taker (an area's block) holds it and no lift frees it.
+    bool block() const;
+    /// A freeze taken anew holds at once, also under a lift.
+    void setBlock(bool block, const engine::Tracked& taker, std::string_view name);
+    /// Lets the effects run for as long as `lifter` lives, whoever holds them frozen now. When it ends, the freeze of
+    /// those that still hold comes back.
+    void liftBlock(const engine::Tracked& lifter);
     /// For a change of scene, which lets every effect run again whoever froze it.
-    void releaseBlock() { m_block.releaseAll(); }
+    void releaseBlock();
     const Hold& blockHold() const { return m_block; }
 
 private:
@@ -65,6 +69,9 @@ private:
     OrderedMap<uint32_t, e_EffectType> m_dicEffect;
     std::vector<Ref<CEffectEmitter>> m_lstEffectEmitters;
     Hold m_block{"the effects' freeze"};
+    Ref<const engine::Tracked> m_lifter;
+    /// The takers whose freeze the lifter has lifted.
+    std::vector<Ref<const engine::Tracked>> m_aLifted;
     int m_nesting = 0;
 };
 

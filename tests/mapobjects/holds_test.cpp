@@ -166,7 +166,7 @@ TEST_F(Objects, AScenePlayedInPlaceAtTheEndOfAChestKeepsTheDisplaysHidden) {
     EXPECT_FALSE(areDisplaysHidden());
 }
 
-TEST_F(Objects, AScenePlayedInPlaceUnderAFrozenAreaLeavesItFrozen) {
+TEST_F(Objects, AScenePlayedInPlaceUnderAFrozenAreaPlaysItsEffectsAndLeavesTheAreaFrozen) {
     constexpr MulId HOPPER{4, 1, 0};
     const int here = hero().area();
     const std::optional<Vec3> place = findCell([here](const t_Grid& cell) { return isGroundOf(cell, here); });
@@ -183,13 +183,20 @@ TEST_F(Objects, AScenePlayedInPlaceUnderAFrozenAreaLeavesItFrozen) {
     area.setBlock(true, sign, "a sign");
     ASSERT_TRUE(CEffectMgr::Instance()->block() && actor->sleep());
 
-    // The sign's block outlives the scene that it starts, and with it the effects' freeze, which the scene's load
-    // leaves alone; the monster that the scene casts plays its part all the same.
+    // The sign's block outlives the scene that it starts, and with it the effects' freeze, which the scene lifts while
+    // it plays; a freeze taken anew meanwhile holds at once. The monster that the scene casts plays its part all the
+    // same.
     ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene.m_mId), 0);
     runUntil([] { return CEventScene::Instance() && !CEventScene::Instance()->isLoading(); });
-    EXPECT_TRUE(CEffectMgr::Instance()->block()) << "the scene's load let the effects run under the frozen area";
+    EXPECT_FALSE(CEffectMgr::Instance()->block()) << CEffectMgr::Instance()->blockHold().describe();
     ASSERT_TRUE(actor);
     EXPECT_FALSE(actor->sleep()) << actor->sleepHold().describe();
+    area.setBlock(false, sign, "a sign");
+    area.setBlock(true, sign, "a sign");
+    EXPECT_TRUE(CEffectMgr::Instance()->block()) << "the area froze again while the scene played";
+    area.setBlock(false, sign, "a sign");
+    EXPECT_FALSE(CEffectMgr::Instance()->block());
+    area.setBlock(true, sign, "a sign");
     runUntil([] { return !CEventScene::Instance(); });
     step();
     EXPECT_TRUE(area.block());

@@ -235,6 +235,15 @@ TEST_F(Objects, WhatAFallenHeroMeets) {
     EXPECT_EQ(touch(block, engine::fromEuler(0.0f, 29.0f, 0.0f) * north), Answer::Stop);
     EXPECT_EQ(touch(block, engine::fromEuler(0.0f, -30.5f, 0.0f) * north), Answer::Sliding) << "a slanted press";
     EXPECT_EQ(touch(block, engine::fromEuler(0.0f, 45.0f, 0.0f) * north), Answer::Sliding) << "a slanted press";
+
+    // While another holds his input the block stops him whichever way he moves, and he lies in it until he is let go.
+    const Vec3 fallen = hero().position();
+    hero().setBlockInput(true, theTest(), "the test");
+    EXPECT_EQ(touch(block, engine::fromEuler(0.0f, 45.0f, 0.0f) * north), Answer::Stop);
+    EXPECT_EQ(touch(block, -north), Answer::Stop);
+    step(5);
+    EXPECT_LT(distance(hero().transform()->position(), fallen), 0.01f);
+    hero().setBlockInput(false, theTest(), "the test");
     EXPECT_EQ(touch(block, -north), Answer::None) << "the way out of the block";
     step(5);
     EXPECT_LT(distance(hero().transform()->position(), block.position() - north * Grid::HALFSIZE), 0.01f)

@@ -1,12 +1,17 @@
 #include "characters/model/animation_event.h"
 #include "characters/model/char_shape.h"
 #include "characters/monster/npc_base.h"
+#include "characters/monster/npc_status_src_mgr.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "combat/battle.h"
+#include "core/maths/dir.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "effects/effect_mgr.h"
 #include "effects/effect_one.h"
+#include "effects/particle/particle_effect.h"
+#include "effects/play_effect.h"
 #include "engine/render/camera.h"
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
@@ -77,6 +82,31 @@ int loopingEffects() {
         }
     }
     return count;
+}
+
+/// The particles in the air of every playing effect of that identifier.
+size_t particlesOf(MulId effect) {
+    size_t count = 0;
+    for (const Node* root : engine::rootNodes()) {
+        for (const CParticleEffect* one : root->componentsInTree<CParticleEffect>()) {
+            if (one->id() == effect && one->isActive()) count += one->particles().size();
+        }
+    }
+    return count;
+}
+
+/// The village statue, whose talk is now that scene. Answers the cell in front of it, and the way to it from there.
+std::pair<Vec3, Vec3> statuePlaying(MulId scene) {
+    const auto isStatue = [](const t_Grid& cell) { return cell.m_param.size() == 3 && cell.m_param[0] == 10; };
+    const Vec3 statue = Driver::findCell(isStatue).value();
+    const t_Grid& cell = CMap::Instance()->getGrid(statue);
+    const MulId town = MulId::Id(cell.m_param[1], cell.m_param[2]);
+    t_NpcSrcDataHeader file;
+    file.m_aTown = {*CNpcStatusSrcMgr::Instance()->findTown(town)};
+    file.m_aTown[0].m_aTalk = {{{}, e_NpcTalkKind::Event, {}, 0, scene, {}}};
+    CNpcStatusSrcMgr::Instance()->load(encoded(file));
+    const Vec3 front = Dir::delta[cell.dir()];
+    return {statue + front * Grid::SIZE, -front};
 }
 
 /// Plays scenes that are written here, and looks at them on the way.
@@ -320,6 +350,46 @@ TEST_F(Play, AStageSceneThatEndsUnfadedPlaysOnIntoTheFade) {
     EXPECT_FALSE(EventPlay::partner().sleep());
     runUntil(isInField);
     EXPECT_FALSE(currentPlayer()->blockInput() || CMap::Instance()->getArea()->block());
+}
+
+TEST_F(Play, AStatuesScenePlaysItsEffectsOverTheFieldThatTheStatueHoldsFrozen) {
+    constexpr MulId GREAT_ONE_BEATEN{4, 3, 1};
+    newGame();
+    t_Scene script;
+    script.m_mId = TEST_SCENE;
+    script.m_map.m_mMapId = CMap::Instance()->id();
+    script.m_camera = {{}, at(t_ScenePosition::PLAYER, 0, 10, -6), at(t_ScenePosition::PLAYER, 0, 1, 1), 50.0f, {}};
+    script.m_map.m_aChunk = {
+        command(0.5f, t_ChunkMapEffect{{}, 0, GREAT_ONE_BEATEN, at(t_ScenePosition::PLAYER, 0, 0, 2)}),
+        command(3, t_ChunkMapEnd{{}, END_FLAG, 0})};
+    CEventSceneDataMgr::Instance()->load(encoded(t_SceneHeader{{}, {script}}));
+    const auto [front, toStatue] = statuePlaying(TEST_SCENE);
+    teleport(front);
+    ASSERT_TRUE(runAlong(toStatue, SECOND, [] { return CEventScene::Instance() != nullptr; }));
+    CArea& area = *CMap::Instance()->getArea();
+    ASSERT_TRUE(area.block()) << "the statue's talk holds the field while its scene plays";
+
+    // Its effect plays, and shakes the camera for a while, although the statue holds the field frozen.
+    runUntil([] { return CEventScene::Instance()->time() > 0.6f; });
+    EXPECT_GT(particlesOf(GREAT_ONE_BEATEN), 0u) << CEffectMgr::Instance()->blockHold().describe();
+    const Node& eye = engine::Camera::main()->node();
+    float shaken = 0.0f;
+    for (const Vec3 steady = eye.position(); CEventScene::Instance()->time() < 1.5f; step())
+        shaken = std::max(shaken, distance(eye.position(), steady));
+    EXPECT_GT(shaken, 0.02f);
+    screenshot("statue_scene_effect");
+    EXPECT_TRUE(area.block());
+
+    // A freeze that another still holds comes back when the scene ends; the statue's own ends with its talk.
+    area.setBlock(true, theTest(), "the test");
+    runUntil([] { return !CEventScene::Instance(); });
+    step(2);
+    EXPECT_FALSE(hero().blockInput());
+    EXPECT_TRUE(areEffectsBlocked()) << CEffectMgr::Instance()->blockHold().describe();
+    EXPECT_THAT(area.blockHold().takerNames(), testing::ElementsAre("the test"));
+    area.setBlock(false, theTest(), "the test");
+    EXPECT_FALSE(area.block() || areEffectsBlocked());
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(END_FLAG));
 }
 
 }  // namespace brisel::test

@@ -73,6 +73,8 @@ void CMovableBlock::touch(CPlayer& player, const Vec3& power) {
     player.setEnterResult(e_EnterResult::Stop);
     if (engine::nearlyEqual(power, Vec3())) {
         if (m_player != &player) pushOut(player);
+    } else if (player.blockInput() || m_param.empty()) {
+        return;
     } else if (player.isDead()) {
         // A fallen hero takes no hold of the block, but a slanted press slides along it as the living hero's does. A
         // block that has come on over him pushes him out, and that way out is let through, so that he lies at its
@@ -82,8 +84,6 @@ void CMovableBlock::touch(CPlayer& player, const Vec3& power) {
         } else if (m_eBlockState == e_BlockState::None && pressOf(player, power) == e_Press::Slanted) {
             player.setEnterResult(e_EnterResult::Sliding);
         }
-    } else if (player.blockInput() || m_param.empty()) {
-        return;
     } else if (m_eBlockState == e_BlockState::None) {
         beginPressing(player, power);
     } else {

@@ -9,6 +9,7 @@
 #include "core/system/fade_screen.h"
 #include "core/system/main.h"
 #include "core/system/main_system_base.h"
+#include "effects/effect_mgr.h"
 #include "effects/model/model_effect_mgr.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -124,8 +125,9 @@ Routine CEventScene::load(CEventSceneData esd) {
 
     m_light = map.lightPlayer();
     m_IsLoading = false;
-    // The effects' freeze is left to whoever froze them: lifted here, the effects of an area that a talk or a sign
-    // still holds frozen would run on under it.
+    // The scene plays its effects even over an area that a sign's talk holds frozen: this is the one place that frees
+    // them, whoever froze them. The freeze of those that still hold comes back when the scene ends.
+    if (CEffectMgr* effects = CEffectMgr::Instance()) effects->liftBlock(*this);
     fixedTick();
     fadeIn();
 }
