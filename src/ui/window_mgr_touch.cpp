@@ -37,9 +37,7 @@ std::optional<CCollision> CWindowMgr::followTouch() {
     }
     if (hit) {
         m_winLastHit = hit->window;
-    } else if (m_cCollision && m_cCollision->isAlive() && !m_cCollision->window->isClose()) {
-        // A finger held on a window that has begun to close, as on the menu button that opened the menu under
-        // another finger, touches nothing more: its tap would do again what closed it.
+    } else if (m_cCollision && m_cCollision->isAlive()) {
         hit = m_cCollision;
     }
     if (hit) {

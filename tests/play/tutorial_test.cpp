@@ -620,6 +620,7 @@ TEST_F(Play, EveryStepOfTheLessonsShowsItsTargetInPlainSight) {
     EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
 }
 
+// The gear of a set covers the whole menu, the bar that the set is dragged to and the way back included.
 TEST_F(Play, ATapOnTheSetToBeDraggedOpensNoGearOverTheLesson) {
     screenshotPrefix = "tap_set_";
     Pupil pupil(*this);

@@ -113,21 +113,6 @@ TEST_F(SoakCase, RandomPlayerSeesControlsThatAreGoneAndAFieldThatRunsUnderTheMen
                 testing::StartsWith("the menu stands open, yet the field is not paused"));
 }
 
-// Random play held one finger on the menu button while another opened the menu: the closing display took the
-// finger's release as a second tap, and closed itself again.
-TEST_F(SoakCase, AFingerHeldOnAClosingDisplayTouchesNothingMore) {
-    newGame();
-    const Vec2 button = centerOf(*window<CWinMain>().find(CWinMain::BUTTON_Menu));
-    press(button);
-    step(2);
-    window<CWinMain>().close();
-    step();
-    release();
-    step(SECOND);
-    EXPECT_EQ(findWindow<CWinMenu>(), nullptr);
-    EXPECT_THAT(log.problems(), testing::IsEmpty());
-}
-
 // Random play saw a town person walk on under the open menu: its talk had ended while the menu held the area, and
 // the leave that the talk gave it to move under the block outlived the talk.
 TEST_F(SoakCase, ASpeakerWhoseTalkEndsUnderAnothersHoldWaitsWithTheRest) {

@@ -130,13 +130,15 @@ bool CTLEquipment::canPutOnAShield() const {
 }
 
 void CTLEquipment::awaitDrop() {
-    // A tap on the figure to be dragged would open its gear over the bar that it is to be dragged to.
+    // A tap on the figure, where a drag is asked for, opens its gear over the whole menu, hiding the bar that the
+    // lesson points at.
     if (auto* status = findWindow<CWinStatus>()) status->close();
     if (m_own->getShortCutInfo(SHORTCUT_FOR_THE_SET).m_idxEquipset >= 0) remark(EquipmentText::DROPPED);
 }
 
 void CTLEquipment::closeMenu() {
-    // A tap on the set that was dragged would open its gear over the menu's way back.
+    // The set is still enabled from its drag: a tap on it would open its gear over the whole menu, hiding the way
+    // back that the lesson points at.
     setDisable(CWinEquipSet::windowId, true, 0);
     CWinCtrlBase* back = setDisable(CWinMenu::windowId, true, CWinMenu::BUTTON_Back);
     if (!back) return;
