@@ -1,20 +1,27 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
+#include "core/system/fade_screen.h"
 #include "core/system/main_system.h"
 #include "core/system/scene_names.h"
 #include "effects/play_effect.h"
 #include "engine/platform/files.h"
 #include "map/map.h"
 #include "resources/sound/sound_effect_mgr.h"
+#include "screens/system/win_wait.h"
 #include "story/ending/win_ending.h"
 #include "support/play.h"
+#include "ui/render/window_mesh.h"
+#include "ui/text/win_text_mesh.h"
+#include "ui/window_mgr.h"
 
 namespace brisel::test {
 namespace {
 
 constexpr MulId WARP_VILLAGE{250, 5, 3};
 constexpr MulId WARP_SHOP{255, 50, 1};
+/// A window's open fade, unless it sets its own.
+constexpr float WINDOW_FADE_SECONDS = 0.3f;
 
 Grid heroCell() {
     return Grid(currentPlayer()->position());
@@ -85,6 +92,36 @@ TEST_F(Play, AWarpToNowhereQuitsWithoutSaving) {
     EXPECT_EQ(engine::readFile(dataFolder / "save0.bin"), before);
     EXPECT_EQ(log.take("can't build the map 255_099_00099"), 1u);
     log.take("255_099_00099");
+}
+
+/// One of the window's meshes was given no texture, and never shows its pictures.
+bool lacksAPicture(const CWindowBase& window) {
+    return std::ranges::any_of(window.node().componentsInTree<CWindowMesh>(engine::Search::All), [](const auto* mesh) {
+        return !dynamic_cast<const CWinTextMesh*>(mesh) && !mesh->resource() && !mesh->renderTexture();
+    });
+}
+
+// The screen stays dark while the scene changes and the map is built. The waiting window comes once the new scene is
+// there, fading in as windows do, and goes as the map fades in, where every window has its pictures.
+TEST_F(Play, AWarpWaitsInTheDark) {
+    newGame();
+    CMainSystem& system = *CMainSystem::Instance();
+    system.warp(WARP_SHOP, false);
+    int early = 0;
+    for (; system.isChangingScene(); step()) early += findWindow<CWinWait>() ? 1 : 0;
+    EXPECT_EQ(early, 0) << "frames of the scene change with a waiting window";
+    runUntil([] { return findWindow<CWinWait>(); });
+    const Ref<CWinWait> waiting = findWindow<CWinWait>();
+    EXPECT_EQ(waiting->color().a, 0);
+    int fading = 0;
+    for (; waiting && waiting->isFade() && !waiting->isClose(); step()) ++fading;
+    EXPECT_TRUE(system.fadeScreen()->isFadeOut()) << "the map shows before it is built";
+    EXPECT_GE(fading, WINDOW_FADE_SECONDS * SECOND) << "the waiting window shows at once";
+    runUntil([&] { return !system.fadeScreen()->isFadeOut(); });
+    EXPECT_TRUE(!waiting || waiting->isClose());
+    runUntil(isInField);
+    for (const CWindowBase* open : CWindowMgr::Instance()->windows())
+        EXPECT_FALSE(lacksAPicture(*open)) << open->node().name();
 }
 
 TEST_F(Play, Ending) {

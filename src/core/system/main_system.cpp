@@ -77,7 +77,6 @@ void CMainSystem::initialize() {
 void CMainSystem::tick() {
     CMainSystemBase::tick();
     if (m_cTutorialMgr) m_cTutorialMgr->update();
-    showWaitWhileDark();
 }
 
 void CMainSystem::destroyed() {

@@ -67,8 +67,6 @@ private:
     Routine enterMap(MulId target);
     void finishWarp(CWinWait* waitWindow);
     Routine doStartEventScene(const CEventSceneData* esd);
-    void openWaitAhead();
-    void showWaitWhileDark();
 
     std::unique_ptr<COwnData> m_cOwnData;
     bool m_bWarp = false;
@@ -78,8 +76,6 @@ private:
     std::unique_ptr<CTutorialMgr> m_cTutorialMgr;
     std::unique_ptr<CSystemSaveData> m_systemsavedata;
     Ref<CShareController> m_share;
-    /// The waiting window that this system opened itself, for a wait that nobody else shows.
-    Ref<CWinWait> m_waitWhileDark;
 };
 
 }  // namespace brisel

@@ -157,7 +157,6 @@ void CMainSystem::startWarp() {
 
 Routine CMainSystem::enterMap(MulId target) {
     if (auto* effects = CEffectMgr::Instance()) effects->releaseBlock();
-    openWaitAhead();
     changeScene(c_Scene::Main, true);
     co_await until([this] { return !isChangingScene(); });
 
@@ -232,37 +231,12 @@ int CMainSystem::startEventScene(uint32_t mId) {
 Routine CMainSystem::doStartEventScene(const CEventSceneData* esd) {
     co_await until([] { return !CMap::Instance() || !CMap::Instance()->isBuilding(); });
     co_await until([this] { return !m_bWarp; });
-    openWaitAhead();
     changeScene(c_Scene::EventScene, true);
     co_await until([this] { return !isChangingScene(); });
 
     if (auto* scene = CEventScene::Instance()) scene->start(*esd, false, false);
     co_await until([] { return !CEventScene::Instance() || !CEventScene::Instance()->isLoading(); });
     m_bEventLoad = false;
-}
-
-/// A reference taken during a scene change is refused, so the waiting window for the dark frames of a change is
-/// opened before it begins, and shows only once the screen is dark.
-void CMainSystem::openWaitAhead() {
-    if (findWindow<CWinWait>()) return;
-    m_waitWhileDark = CWinWait::create();
-    if (m_waitWhileDark) m_waitWhileDark->setHide(true);
-}
-
-/// Between the waiting windows of start-up and of map entries, scene changes and event loads keep the screen dark
-/// with nothing on it: whenever it is as good as black while anything loads, a waiting window turns too.
-void CMainSystem::showWaitWhileDark() {
-    constexpr float DARK = 0.9f;
-    const bool waits = isChangingScene() || m_bWarp || isEventLoad();
-    const bool isOurs = m_waitWhileDark && !m_waitWhileDark->isClose();
-    if (!waits) {
-        if (isOurs) m_waitWhileDark->close();
-        return;
-    }
-    const CFadeScreen* fade = fadeScreen();
-    const bool isDark = fade && fade->isActive() && fade->materialColor().a >= DARK;
-    if (isDark && !isChangingScene() && !findWindow<CWinWait>()) m_waitWhileDark = CWinWait::create();
-    if (m_waitWhileDark && !m_waitWhileDark->isClose()) m_waitWhileDark->setHide(!isDark);
 }
 
 }  // namespace brisel

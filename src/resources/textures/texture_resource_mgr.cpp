@@ -23,13 +23,7 @@ std::optional<CSpriteData> sheetIn(const engine::Package& package, const std::st
 }  // namespace
 
 std::shared_ptr<CTextureResource> CTextureResourceMgr::reference(uint32_t id) {
-    if (isChangingScene()) {
-        // Refusing these too would leave the waiting window blank, and the screen black, for the whole change. A
-        // built-in picture belongs to no package that the change releases, so it is served.
-        const std::string name = MulId::ToString(id);
-        const bool isBuiltIn = engine::builtIn().contains(name + ".img") || engine::builtIn().contains(name + ".tex");
-        return isBuiltIn ? loadFromResources(id, false) : nullptr;
-    }
+    if (isChangingScene()) return nullptr;
     const auto* packages = CAssetBundleMgr::Instance();
     if (!packages || !packages->isExist(id)) return loadFromResources(id, false);
 

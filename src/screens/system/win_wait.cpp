@@ -17,8 +17,6 @@ void CWinWait::destroy() {
 void CWinWait::created() {
     CWindowMgr::Instance()->closeWindow(e_Layer::SystemWindow);
     CWindowBase::created();
-    // A wait icon that faded in would leave the first frames of every wait black.
-    setFadespeed(0.0f);
     m_camera = &createOverlayCamera("wait window camera", e_Layer::SystemWindow);
     setLayer(e_LayerId::SystemWindow);
 }
