@@ -1,6 +1,8 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "core/config/layers.h"
+#include "core/save/flag.h"
+#include "core/save/own_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/running.h"
@@ -121,10 +123,10 @@ TEST_F(Play, TheFirstFightShowsItsOpponentInPlainSight) {
         SCOPED_TRACE(place.name);
         restart();
         Pupil pupil(*this);
-        newGameWithStory();
-        pupil.watchScene("Wren");
-        runUntil(isInField);
-        walkToward(blockCell(MEADOW, 4, 8), [] { return CTutorialMgr::Instance()->isActive(); });
+        newGame();
+        COwnData::Instance()->setFlag(CTLFirst::FLAG_DONE | t_Flag::Not);
+        warpInWorld(blockCell(MEADOW, 2, 8));
+        CTutorialMgr::Instance()->beginNumber(0);
         pupil.learnToMove();
         pupil.read(CTLFirst::ReadAboutAttack);
         pupil.reach(CTLFirst::AwaitAttack);
