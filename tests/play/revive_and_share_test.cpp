@@ -13,6 +13,7 @@
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
@@ -86,6 +87,48 @@ TEST_F(Play, Revive) {
     EXPECT_LT(distance(Vec2(hero().position().x, hero().position().z), save.m_posResurrection), 0.1f);
     EXPECT_EQ(hero().hp(), 300.0f);
     EXPECT_FALSE(findWindow<CWinResurrection>());
+}
+
+// A hero who dies in the pond by the meadow's chest, by the fall or by a blow on the way down, lies on its floor, and
+// the revival window stands over the meadow. Else the body falls on for ever, and the camera after it out of the world:
+// the window stood over the empty sky.
+TEST_F(Play, AHeroWhoFallsDeadIntoThePondLiesInIt) {
+    constexpr MulId MEADOW(250, 6, 3);
+    /// The floor of a water cell, which lies a level below the ground.
+    constexpr float POND_FLOOR = -2.0f;
+    struct Case {
+        const char* name;
+        bool isStruckInTheFall;
+    };
+    for (const Case& fall : {Case{"by_the_fall", false}, Case{"struck_in_the_fall", true}}) {
+        SCOPED_TRACE(fall.name);
+        restart();
+        newGame();
+        warpInWorld(blockCell(MEADOW, 13, 13));
+        openChest(blockCell(MEADOW, 13, 11));
+        runUntil(isInField);
+        // The lock-on keeps the camera between the hero and a monster, and its plate shows.
+        tap<CWinMain>(CWinMain::BUTTON_Lock);
+        ASSERT_NE(hero().targetUID(), 0u);
+        if (!fall.isStruckInTheFall) hero().setHp(1.0f);
+        ASSERT_TRUE(runAlong({-1, 0, 0}, 3 * SECOND, [] { return hero().moveType() == e_MoveType::DropWater; }));
+        if (fall.isStruckInTheFall) {
+            t_SkillHitData blow;
+            blow.m_eDamageType = e_DamageType::Normal;
+            blow.m_fAtkF = 100000.0f;
+            hero().damaged(nullptr, 0, blow, hero().position(), hero().position());
+        }
+        window<CWinResurrection>();
+        step(2 * SECOND);
+        screenshot(fmt::format("pond_fall_{}", fall.name));
+        EXPECT_TRUE(hero().isDead());
+        EXPECT_NEAR(hero().position().y, POND_FLOOR, 0.01f);
+        EXPECT_GT(engine::Camera::main()->node().position().y, 0.0f) << "the camera looks on from above the meadow";
+        tap<CWinResurrection>(CWinResurrection::BUTTON_OK);
+        awaitWarp(*this);
+        EXPECT_EQ(CMap::Instance()->id(), HOME_VILLAGE);
+        EXPECT_FALSE(hero().isDead());
+    }
 }
 
 TEST_F(Play, WarpGates) {

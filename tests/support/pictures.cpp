@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -31,15 +32,19 @@ int brightness(engine::Color32 color) {
     return (color.r + color.g + color.b) / 3;
 }
 
-int differingPixels(const engine::Image& a, const engine::Image& b) {
+std::vector<bool> visiblyDiffering(const engine::Image& a, const engine::Image& b) {
     constexpr int VISIBLE_DIFFERENCE = 8;
-    int count = 0;
+    std::vector<bool> differing(a.pixels.size());
     for (size_t i = 0; i < a.pixels.size(); ++i) {
         const engine::Color32 p = a.pixels[i];
         const engine::Color32 q = b.pixels.at(i);
-        count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) >= VISIBLE_DIFFERENCE;
+        differing[i] = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) >= VISIBLE_DIFFERENCE;
     }
-    return count;
+    return differing;
+}
+
+int differingPixels(const engine::Image& a, const engine::Image& b) {
+    return static_cast<int>(std::ranges::count(visiblyDiffering(a, b), true));
 }
 
 }  // namespace brisel::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -13,6 +14,8 @@ void keepScreenshot(const engine::Image& image, const std::string& name);
 engine::Color32 pixelAt(const engine::Image& image, const engine::Vec2& point);
 /// The mean of red, green and blue.
 int brightness(engine::Color32 color);
+/// Which pixels of two pictures of one size differ visibly, row by row from the bottom left.
+std::vector<bool> visiblyDiffering(const engine::Image& a, const engine::Image& b);
 /// How many pixels of two pictures of one size differ visibly.
 int differingPixels(const engine::Image& a, const engine::Image& b);
 

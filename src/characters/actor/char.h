@@ -203,6 +203,9 @@ public:
     void drop(Vec3& pos);
     /// True when the character has fallen below its cell, which ends the fall.
     bool dropProcess(Vec3 pos);
+    void lieOnTheFloor(Vec3 pos, float floor);
+    /// Dead on the floor of its cell, below the ground of a hole or of water, where nothing lets it fall further.
+    bool liesOnTheFloor(Vec3 pos) const;
     void landing();
     /// After a drop it goes back to the last safe cell; otherwise it first looks where it is.
     void gotoSafePosition(bool bDrop);

@@ -69,12 +69,32 @@ bool CChar::dropProcess(Vec3 pos) {
         m_bDropEffect = true;
         playEffect(c_Effect::FallWater);
     }
-    if (pos.y >= bottom || isDead()) return false;
-
-    m_eMoveType = e_MoveType::Stop;
-    if (asPlayer()) takeFallDamage(pos);
-    if (!isDead()) gotoSafePosition(true);
+    if (pos.y >= bottom) return false;
+    // Mend: a body dead in its fall, or by the fall, lies on the floor of its cell. Else it falls on for ever, and the
+    // camera after the hero out of the world, which leaves an empty picture behind the revival window.
+    if (!isDead()) {
+        m_eMoveType = e_MoveType::Stop;
+        if (asPlayer()) takeFallDamage(pos);
+    }
+    if (isDead()) {
+        lieOnTheFloor(pos, bottom);
+        return true;
+    }
+    gotoSafePosition(true);
     return true;
+}
+
+void CChar::lieOnTheFloor(Vec3 pos, float floor) {
+    m_bDropEffect = false;
+    m_eMoveType = e_MoveType::Stop;
+    pos.y = floor;
+    m_posTo = m_posFrom = pos;
+    placeAt(pos);
+}
+
+bool CChar::liesOnTheFloor(Vec3 pos) const {
+    const CMap* map = CMap::Instance();
+    return isDead() && map && pos.y <= Grid::SIZE * static_cast<float>(map->getGrid(pos).height()) + LANDING_MARGIN;
 }
 
 void CChar::takeFallDamage(Vec3 pos) {

@@ -171,6 +171,9 @@ e_CheckGridResult CChar::checkGroundStep(Vec3& result, Vec3 pos, Vec3 delta) {
         const e_CheckGround behind = map.checkGround(height, *this, pos, radius());
         if (behind != e_CheckGround::DropHole && behind != e_CheckGround::Drop) return e_CheckGridResult::Success;
     }
+    // Mend: a body that lies dead on the floor of a hole or of water stays there; a drop would sink it out of the
+    // world.
+    if (liesOnTheFloor(result)) return e_CheckGridResult::Success;
     drop(result);
     return e_CheckGridResult::Success;
 }

@@ -210,22 +210,37 @@ void CWinTutorial::keepCharactersClear(std::vector<Rect>& rects) const {
     const engine::Camera* camera = engine::Camera::main();
     if (!m_cTutorial || !camera) return;
     for (const CChar* chr : m_cTutorial->charactersShown()) {
-        const Vec3 feet = chr->position();
-        if (camera->worldToScreen(feet).z <= 0.0f) continue;
-        // The corners of the box that the figure stands in: seen from above, its head reaches further up the screen
-        // than its height alone.
-        std::optional<Rect> box;
-        for (const float x : {-FIGURE_HALF_WIDTH, FIGURE_HALF_WIDTH}) {
-            for (const float y : {0.0f, FIGURE_HEIGHT}) {
-                for (const float z : {-FIGURE_HALF_WIDTH, FIGURE_HALF_WIDTH}) {
-                    const Vec2 corner = getPositionFromWorld(*camera, feet + Vec3(x, y, z));
-                    const Rect point{corner.x, corner.y, 0.0f, 0.0f};
-                    box = box ? bounding(*box, point) : point;
-                }
-            }
-        }
-        rects.push_back(*box);
+        if (const std::optional<Rect> box = figureOnScreen(*camera, chr->position())) rects.push_back(*box);
     }
+}
+
+// The corners of the box that the figure stands in: seen from above, its head reaches further up the screen than its
+// height alone. What lies behind the camera is cut off, since it would come out mirrored: a figure just behind the
+// camera, as the hero is when a lesson looks at its opponent, covers nothing.
+std::optional<Rect> CWinTutorial::figureOnScreen(const engine::Camera& camera, const Vec3& feet) const {
+    std::array<Vec3, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = feet + Vec3(i & 1 ? FIGURE_HALF_WIDTH : -FIGURE_HALF_WIDTH, i & 2 ? FIGURE_HEIGHT : 0.0f,
+                                 i & 4 ? FIGURE_HALF_WIDTH : -FIGURE_HALF_WIDTH);
+    }
+    const auto depth = [&](const Vec3& point) { return camera.worldToScreen(point).z - camera.nearPlane; };
+    std::optional<Rect> box;
+    const auto add = [&](const Vec3& point) {
+        const Vec2 corner = getPositionFromWorld(camera, point);
+        const Rect dot{corner.x, corner.y, 0.0f, 0.0f};
+        box = box ? bounding(*box, dot) : dot;
+    };
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const float near = depth(corners[i]);
+        if (near >= 0.0f) add(corners[i]);
+        for (const size_t axis : {1u, 2u, 4u}) {
+            const size_t other = i | axis;
+            const float far = depth(corners[other]);
+            if (other == i || (near < 0.0f) == (far < 0.0f)) continue;
+            add(engine::lerp(corners[i], corners[other], near / (near - far)));
+        }
+    }
+    return box;
 }
 
 void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {

@@ -101,6 +101,7 @@ private:
     /// The explanation and the plate that it reads on.
     void placeExplain();
     void keepCharactersClear(std::vector<Rect>& rects) const;
+    std::optional<Rect> figureOnScreen(const engine::Camera& camera, const Vec3& feet) const;
     void placeCursor(Vec2 corner, Vec2 frameSize);
     /// Where the controls of the other windows lie, in the overlay's layout.
     std::vector<Rect> otherControls() const;
