@@ -97,14 +97,15 @@ protected:
              [this] { step(2 * SECOND); }},
             {"a scene in place", control, false, holdsOf(scene, "the scene", control, true),
              holdsOf(scene, "the scene", control, false)},
-            {"a quest banner", control | AreaBlock, false, [this] { blockQuestField(true, banner); },
-             [this] { blockQuestField(false, banner); }},
+            {"a quest banner", control | AreaBlock, false, [this] { bannerHold.take(banner); },
+             [this] { bannerHold.giveBack(banner); }},
         };
     }
 
     HoldingLesson lesson;
     CloseLook look{"the signpost"};
     engine::Tracked talk, change, scene, banner;
+    CQuestFieldHold bannerHold;
 };
 
 TEST_F(HoldPairs, WhatTheOtherHoldsStaysHeldWhicheverGivesBackFirst) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -51,6 +52,41 @@ private:
 
     std::string m_what;
     std::vector<t_Taker> m_aTaker;
+};
+
+/// What a taker holds of one thing that stops being current in its time: an area's block, the hero's sleep or input.
+/// It remembers the very thing when it takes the hold, so that the hold goes back to that thing however the field has
+/// changed since (another area current, the hero gone), and to nothing once the thing has gone.
+///
+/// `Setter` is how the thing takes or gives back that hold: `&CArea::setBlock`, `&CChar::holdSleep`.
+template <class Owner>
+class Holding {
+public:
+    using Setter = void (Owner::*)(bool, const engine::Tracked&, std::string_view);
+
+    /// Takes the hold of `owner` for `taker`, and remembers it. A taker holds one thing of a kind: what it held of
+    /// another is given back first. Null takes nothing.
+    void take(Owner* owner, Setter set, const engine::Tracked& taker, std::string_view name) {
+        if (m_owner.get() != owner) giveBack(taker);
+        if (!owner) return;
+        m_owner = owner;
+        m_set = set;
+        (owner->*set)(true, taker, name);
+    }
+    /// Gives the hold back to the thing it was taken of, if that is still there, and forgets it.
+    void giveBack(const engine::Tracked& taker) {
+        if (Owner* owner = std::exchange(m_owner, nullptr).get()) (owner->*m_set)(false, taker, {});
+    }
+    /// `take` of `current`, or `giveBack`, for a caller with a flag.
+    void set(bool held, Owner* current, Setter set, const engine::Tracked& taker, std::string_view name) {
+        held ? take(current, set, taker, name) : giveBack(taker);
+    }
+    /// The thing held, while it lasts.
+    Owner* get() const { return m_owner.get(); }
+
+private:
+    engine::Ref<Owner> m_owner;
+    Setter m_set = nullptr;
 };
 
 /// Names a list as a person would say it: "a", "a and b", "a, b and c".
