@@ -109,17 +109,19 @@ void CWinMain::onClick(CWinCtrlBase& cCtrl) {
 }
 
 void CWinMain::openMenu() {
-    // The button stops the field before the menu opens, and the menu holds it from then until it closes; a menu that
-    // cannot open leaves the field free again.
+    // The button stops the field before the menu opens, and the menu holds it from then until it closes.
     constexpr std::string_view MENU = "the menu";
     Holding<CArea> areaBlock;
     Holding<CChar> heroSleep;
     areaBlock.take(CMap::Instance()->getArea(), &CArea::setBlock, *this, MENU);
     heroSleep.take(currentPlayer(), &CChar::holdSleep, *this, MENU);
-    if (CWinMenu* menu = CWinMenu::create()) menu->holdField(areaBlock.get(), heroSleep.get(), MENU);
+    CWinMenu* menu = CWinMenu::create();
+    if (menu) menu->holdField(areaBlock.get(), heroSleep.get(), MENU);
     areaBlock.giveBack(*this);
     heroSleep.giveBack(*this);
-    close();
+    // A menu that cannot open leaves the field free again, and the display with its buttons: closed, nothing would
+    // bring it back before the next map.
+    if (menu) close();
 }
 
 void CWinMain::showMiniMap(bool show) {
