@@ -5,6 +5,7 @@
 #include "characters/task/char_mgr.h"
 #include "characters/town/npc_town.h"
 #include "combat/abnormal_state.h"
+#include "combat/projectiles/missile_mgr.h"
 #include "combat/skill_data.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
@@ -12,14 +13,13 @@
 #include "core/system/scene_names.h"
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
-#include "combat/projectiles/missile_mgr.h"
 #include "effects/effect_mgr.h"
 #include "engine/platform/files.h"
 #include "items/inventory/item_box.h"
-#include "map/map_fixture.h"
-#include "mapobjects/warps/warp.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "map/map_fixture.h"
+#include "mapobjects/warps/warp.h"
 #include "mapobjects/warps/warp_gate.h"
 #include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
@@ -272,7 +272,7 @@ protected:
         options.shareSheet = std::make_shared<RecordingShareSheet>();
         newGame();
         t_Room west = maptest::drawRoom(MulId(DUNGEON, 0, 1), {"#########", "#.......#", "#.......#", "E.......+",
-                                                                "#.......#", "#.......#", "#########"});
+                                                               "#.......#", "#.......#", "#########"});
         placeCell(west, PAD_COLUMN, PAD_ROW, t_Room::GRID_TYPE_WARP, {2, MARKER});
         t_Room east = maptest::drawRoom(MulId(DUNGEON, 0, 2), {"##E##", "#...#", "#...#", "#...#", "#####"});
         placeCell(east, 2, 2, t_Room::GRID_TYPE_EVENT_POS, {MARKER});

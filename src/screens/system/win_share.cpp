@@ -49,11 +49,13 @@ void CWinShare::finish() {
 void CWinShare::holdStill(bool isSharing) {
     // The share holds the area and the player as long as it runs; whoever else holds them keeps them held. An event
     // scene on a stage of its own has no player.
-    m_areaBlock.set(isSharing, CMap::Instance() ? CMap::Instance()->getArea() : nullptr, &CArea::setBlock, *this, SHARE);
+    CArea* current = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
+    m_areaBlock.set(isSharing, current, &CArea::setBlock, *this, SHARE);
     m_heroSleep.set(isSharing, currentPlayer(), &CChar::holdSleep, *this, SHARE);
+    // The event scene that the share stopped is the one that it starts again.
     if (isSharing) m_scene = CEventScene::Instance();
-    if (CEventScene* scene = isSharing ? m_scene.get() : std::exchange(m_scene, nullptr).get())
-        scene->setEnabled(!isSharing);
+    if (m_scene) m_scene->setEnabled(!isSharing);
+    if (!isSharing) m_scene.reset();
     // A lesson that began meanwhile keeps the button hidden after the share.
     CMain::hideDisplay(this, isSharing, *this, "the share");
 }
