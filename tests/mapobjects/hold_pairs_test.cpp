@@ -151,12 +151,16 @@ TEST_F(HoldPairs, WhatTheOtherHoldsStaysHeldWhicheverGivesBackFirst) {
 // the area that it froze, which would otherwise keep the effects and the missiles stopped everywhere.
 TEST_F(HoldPairs, EachGivesBackTheAreaThatItFrozeWhicheverIsCurrentThen) {
     look.setPlayer(hero());
+    std::unique_ptr<engine::Tracked> ending;
     const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> freezers = {
         {"a sign", [this] { look.hold(); }, [this] { look.letGo(); }},
         {"the menu", [this] { tap<CWinMain>(CWinMain::BUTTON_Menu); },
          [this] { tap<CWinMenu>(CWinMenu::BUTTON_Back); }},
         {"a quest banner", [this] { bannerHold.take(banner); }, [this] { bannerHold.giveBack(banner); }},
         {"a share", [this] { tap<CWinShare>(CWinShare::BUTTON_Share); }, [this] { readMessage(); }},
+        // An area that is no longer current settles its own hold too.
+        {"one that ends", [&] { area().setBlock(true, *(ending = std::make_unique<engine::Tracked>()), "it"); },
+         [&] { ending.reset(); }},
     };
     CArea& frozen = area();
     const int elsewhere = frozen.no() + 1;
