@@ -321,7 +321,7 @@ TEST_F(InMapWarp, AShareInTheShrinkOfAWarpIntoAnotherRoomGivesBackTheRoomThatItS
 
     walkToward(pad, [] { return hero().blockInput(); });
     tap<CWinShare>(CWinShare::BUTTON_Share);
-    ASSERT_FALSE(CMap::Instance()->isChangeArea()) << "the share came after the shrink";
+    ASSERT_TRUE(CMap::Instance()->area() == WEST && !CMap::Instance()->isChangeArea()) << "it came after the shrink";
     ASSERT_EQ(missiles.bombs().size(), 1u) << "the bomb burnt off before the share";
     CArea& west = *CMap::Instance()->getArea(WEST);
     EXPECT_TRUE(west.block());
