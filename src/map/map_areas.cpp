@@ -71,7 +71,11 @@ void CMap::blockPlayer(CPlayer& player, bool block, const engine::Tracked& taker
 
 void CMap::update() {
     if (!hasCharMgr()) return;
-    if (CArea* area = getArea()) area->settleBlock();
+    // An area that is no longer current still settles its own hold: one that the share or a look froze before a warp
+    // in the map comes free there, and so do the effects and the missiles that it stopped.
+    for (const Ref<CArea>& area : std::vector(m_aArea)) {
+        if (area) area->settleBlock();
+    }
     if (isChangeArea()) updateChangeArea();
     updatePlayerLight();
 }

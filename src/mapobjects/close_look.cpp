@@ -30,13 +30,13 @@ void CloseLook::letGo() {
 }
 
 bool CloseLook::isHolding() const {
-    const CArea* area = field::currentArea();
+    const CArea* area = m_areaBlock.get();
     return (m_player && m_player->inputHold().isHeldBy(*this)) || (area && area->blockHold().isHeldBy(*this));
 }
 
 void CloseLook::setHeld(bool held) {
     if (m_player) m_player->setBlockControl(held, *this, m_name);
-    field::blockArea(held, *this, m_name);
+    m_areaBlock.set(held, field::currentArea(), &CArea::setBlock, *this, m_name);
 }
 
 void CloseLook::lookAt(Node* target, const CloseView& view, int dir) {

@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "core/system/hold.h"
 #include "mapobjects/camera_animation.h"
 
 namespace brisel {
 
+class CArea;
 class CPlayer;
 
 /// How the camera frames an object from its front.
@@ -59,6 +61,7 @@ private:
 
     std::string m_name;
     Ref<CPlayer> m_player;
+    Holding<CArea> m_areaBlock;
     std::optional<CCameraAnimation> m_camAnim;
 };
 

@@ -32,10 +32,6 @@ CArea* currentArea() {
     return CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
 }
 
-void blockArea(bool block, const engine::Tracked& taker, std::string_view name) {
-    if (CArea* area = currentArea()) area->setBlock(block, taker, name);
-}
-
 bool isChangingArea() {
     return CMap::Instance() && CMap::Instance()->isChangeArea();
 }

@@ -25,7 +25,6 @@ void setFlag(uint16_t flag, bool value = true);
 void save();
 
 CArea* currentArea();
-void blockArea(bool block, const engine::Tracked& taker, std::string_view name);
 bool isChangingArea();
 /// The position marker of that number; a missing one is logged.
 std::optional<t_RegistPosition> findEventPosition(uint16_t id);

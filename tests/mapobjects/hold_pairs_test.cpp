@@ -2,6 +2,8 @@
 // given back the field is free.
 #include <functional>
 
+#include "combat/projectiles/missile_mgr.h"
+#include "effects/effect_mgr.h"
 #include "mapobjects/close_look.h"
 #include "mapobjects/object_test.h"
 #include "screens/hud/win_main.h"
@@ -38,6 +40,15 @@ struct Taker {
 
 class HoldPairs : public Objects {
 protected:
+    struct SilentShareSheet : engine::ShareSheet {
+        void share(const std::string&, const std::string&, const std::string&) override {}
+    };
+
+    void SetUp() override {
+        options.shareSheet = std::make_shared<SilentShareSheet>();
+        Objects::SetUp();
+    }
+
     static CArea& area() { return *CMap::Instance()->getArea(); }
 
     /// Names what of `holds` is free.
@@ -97,14 +108,15 @@ protected:
              [this] { step(2 * SECOND); }},
             {"a scene in place", control, false, holdsOf(scene, "the scene", control, true),
              holdsOf(scene, "the scene", control, false)},
-            {"a quest banner", control | AreaBlock, false, [this] { blockQuestField(true, banner); },
-             [this] { blockQuestField(false, banner); }},
+            {"a quest banner", control | AreaBlock, false, [this] { bannerHold.take(banner); },
+             [this] { bannerHold.giveBack(banner); }},
         };
     }
 
     HoldingLesson lesson;
     CloseLook look{"the signpost"};
     engine::Tracked talk, change, scene, banner;
+    CQuestFieldHold bannerHold;
 };
 
 TEST_F(HoldPairs, WhatTheOtherHoldsStaysHeldWhicheverGivesBackFirst) {
@@ -132,6 +144,46 @@ TEST_F(HoldPairs, WhatTheOtherHoldsStaysHeldWhicheverGivesBackFirst) {
                 EXPECT_EQ(heldOf(Input | Camera | AreaBlock | HeroSleep), "") << "at the end";
             }
         }
+    }
+}
+
+// Another area may become current while the field is held, as a warp in the map makes it: each taker gives back
+// the area that it froze, which would otherwise keep the effects and the missiles stopped everywhere.
+TEST_F(HoldPairs, EachGivesBackTheAreaThatItFrozeWhicheverIsCurrentThen) {
+    look.setPlayer(hero());
+    std::unique_ptr<engine::Tracked> ending;
+    const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> freezers = {
+        {"a sign", [this] { look.hold(); }, [this] { look.letGo(); }},
+        {"the menu", [this] { tap<CWinMain>(CWinMain::BUTTON_Menu); },
+         [this] { tap<CWinMenu>(CWinMenu::BUTTON_Back); }},
+        {"a quest banner", [this] { bannerHold.take(banner); }, [this] { bannerHold.giveBack(banner); }},
+        {"a share", [this] { tap<CWinShare>(CWinShare::BUTTON_Share); }, [this] { readMessage(); }},
+        // An area that is no longer current settles its own hold too.
+        {"one that ends", [&] { area().setBlock(true, *(ending = std::make_unique<engine::Tracked>()), "it"); },
+         [&] { ending.reset(); }},
+    };
+    CArea& frozen = area();
+    const int elsewhere = frozen.no() + 1;
+    // As a warp in the map puts him, with nobody to fight there.
+    const auto moveTo = [this](int area) {
+        CMap::Instance()->setArea(area);
+        teleport(roomCell(area, 3, 3));
+        strikeMonsters();
+    };
+    for (const auto& [name, take, giveBack] : freezers) {
+        SCOPED_TRACE(name);
+        take();
+        step();
+        ASSERT_TRUE(frozen.block());
+        moveTo(elsewhere);
+        giveBack();
+        // Until the windows have faded.
+        step(SECOND / 2);
+        EXPECT_FALSE(frozen.block()) << frozen.blockHold().describe();
+        EXPECT_FALSE(CEffectMgr::Instance()->block()) << CEffectMgr::Instance()->blockHold().describe();
+        EXPECT_FALSE(CBattleSkillMissileMgr::Instance()->isStopped());
+        EXPECT_FALSE(hero().sleep() || hero().blockInput()) << hero().sleepHold().describe();
+        moveTo(frozen.no());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "characters/task/char_mgr.h"
 #include "characters/town/npc_town.h"
 #include "combat/abnormal_state.h"
+#include "combat/projectiles/missile_mgr.h"
 #include "combat/skill_data.h"
 #include "core/maths/dir.h"
 #include "core/save/own_data.h"
@@ -12,11 +13,14 @@
 #include "core/system/scene_names.h"
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
+#include "effects/effect_mgr.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "map/map_fixture.h"
+#include "mapobjects/warps/warp.h"
 #include "mapobjects/warps/warp_gate.h"
 #include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
@@ -30,6 +34,7 @@
 #include "story/scene/event_scene.h"
 #include "story/tutorial/tl_equipment.h"
 #include "story/tutorial/tutorial_mgr.h"
+#include "support/item_tables.h"
 #include "support/pictures.h"
 #include "support/play.h"
 #include "support/players/pupil.h"
@@ -296,6 +301,85 @@ TEST_F(Play, Share) {
     EXPECT_FALSE(findWindow<CMessageBox>());
     EXPECT_EQ(sheet->picture, "");
     EXPECT_EQ(log.take("can't write the screenshot"), 1u);
+}
+
+/// A floor of two rooms of its own: the hero comes down the stairs into the western one, where a warp pad leads to a
+/// marker in the eastern one.
+class InMapWarp : public Play {
+protected:
+    static constexpr uint8_t DUNGEON = 9;
+    static constexpr uint16_t MARKER = 1;
+    enum { WEST, EAST };
+
+    void SetUp() override {
+        options.shareSheet = std::make_shared<RecordingShareSheet>();
+        newGame();
+        t_Room west = maptest::drawRoom(MulId(DUNGEON, 0, 1), {"#########", "#.......#", "#.......#", "E.......+",
+                                                               "#.......#", "#.......#", "#########"});
+        placeCell(west, PAD_COLUMN, PAD_ROW, t_Room::GRID_TYPE_WARP, {2, MARKER});
+        t_Room east = maptest::drawRoom(MulId(DUNGEON, 0, 2), {"##E##", "#...#", "#...#", "#...#", "#####"});
+        placeCell(east, 2, 2, t_Room::GRID_TYPE_EVENT_POS, {MARKER});
+        t_FloorHeader file;
+        file.m_aRoom = {west, east};
+        file.m_aFloor = {maptest::twoRoomFloor(MulId(DUNGEON, 0, 0), west.m_mId, east.m_mId)};
+        // Nobody lives there.
+        file.m_aPopData = {maptest::popData(MulId(DUNGEON, 0, 9))};
+        for (t_RoomData& room : file.m_aFloor[0].m_aRoomData) room.m_mPop = file.m_aPopData[0].m_mId;
+        t_FloorData& place = file.m_aFloorData.emplace_back(*CMap::Instance()->getFloorData(MulId(255, 49, 1)));
+        place.m_mId = MulId(255, 49, DUNGEON);
+        place.m_aFloorID = {MulId(DUNGEON, 0, 0)};
+        CMap::Instance()->load(encoded(file));
+        warp(MulId::Id(DUNGEON, 0, CWarp::UPSTAIRS));
+    }
+    void TearDown() override {
+        // The floor has no name to show on the maps.
+        log.take("can't find message content:255_049_00009");
+        Play::TearDown();
+    }
+
+    /// The pad's cell, counted from the western room's top left wall.
+    static constexpr int PAD_COLUMN = 6;
+    static constexpr int PAD_ROW = 3;
+
+    /// A cell counted from the template's top left corner.
+    static void placeCell(t_Room& room, int column, int row, uint8_t type, std::vector<uint16_t> param) {
+        t_GridData& data = room.cell(column, room.m_height - 1 - row);
+        data.type = type;
+        data.param = std::move(param);
+    }
+};
+
+TEST_F(InMapWarp, AShareInTheShrinkOfAWarpIntoAnotherRoomGivesBackTheRoomThatItStopped) {
+    COwnData& own = *COwnData::Instance();
+    for (const e_TreasureId treasure : {e_TreasureId::Bomb0, e_TreasureId::BombBag0})
+        own.setFlag(static_cast<int>(treasure));
+    own.calcTreasureLevel(true);
+    own.setBomb(own.maxBomb());
+    ASSERT_EQ(hero().area(), WEST);
+    const Vec3 pad = roomCell(WEST, PAD_COLUMN, PAD_ROW);
+    walkTo(pad - Vec3(2.0f * Grid::SIZE, 0.0f, 0.0f));
+    useTool(e_Treasure::BombLevel, -engine::VEC3_RIGHT);
+    CBattleSkillMissileMgr& missiles = *CBattleSkillMissileMgr::Instance();
+    runUntil([&] { return !missiles.bombs().empty(); }, SECOND);
+
+    walkToward(pad, [] { return hero().blockInput(); });
+    tap<CWinShare>(CWinShare::BUTTON_Share);
+    ASSERT_TRUE(CMap::Instance()->area() == WEST && !CMap::Instance()->isChangeArea()) << "it came after the shrink";
+    ASSERT_EQ(missiles.bombs().size(), 1u) << "the bomb burnt off before the share";
+    CArea& west = *CMap::Instance()->getArea(WEST);
+    EXPECT_TRUE(west.block());
+    screenshot("share_in_map_warp_shrink");
+    EXPECT_THAT(readMessage(), testing::HasSubstr("ready to share"));
+    runUntil([] { return isInField() && !hero().blockInput() && !hero().sleep(); });
+    EXPECT_EQ(hero().area(), EAST);
+
+    // The room that the share stopped is free again, and with it the effects and the missiles everywhere.
+    EXPECT_FALSE(west.block()) << west.blockHold().describe();
+    EXPECT_FALSE(CMap::Instance()->getArea()->block()) << CMap::Instance()->getArea()->blockHold().describe();
+    EXPECT_FALSE(CEffectMgr::Instance()->block()) << CEffectMgr::Instance()->blockHold().describe();
+    EXPECT_FALSE(missiles.isStopped()) << missiles.stopHold().describe();
+    runUntil([&] { return missiles.bombs().empty(); }, 5 * SECOND);
+    screenshot("share_in_map_warp");
 }
 
 TEST_F(Play, ShareHoldsAnEventSceneWithoutAHero) {

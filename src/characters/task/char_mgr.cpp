@@ -153,6 +153,12 @@ std::vector<CChar*> CCharMgr::charList() const {
     return list;
 }
 
+void CCharMgr::giveBackSleep(const engine::Tracked& taker) const {
+    for (CChar* chr : charList()) {
+        if (chr->sleepHold().isHeldBy(taker)) chr->holdSleep(false, taker, {});
+    }
+}
+
 std::vector<CNpcBase*> CCharMgr::findNpcs() const {
     std::vector<CNpcBase*> npcs;
     for (const auto& [uid, chr] : m_dicChar) {

@@ -55,6 +55,8 @@ public:
     /// In the order of registration. A terminated character leaves at once: walk `charList` if that can happen.
     const OrderedMap<uint64_t, CChar*>& chars() const { return m_dicChar; }
     std::vector<CChar*> charList() const;
+    /// Gives back the sleep that `taker` holds of anybody, in whatever area: whoever else holds one keeps it asleep.
+    void giveBackSleep(const engine::Tracked& taker) const;
     const engine::Shader* shaderNormal() const { return m_shNormal; }
     /// The shader that lets the alpha of the ambient colour fade a character.
     const engine::Shader* shaderAlpha() const { return m_shAlpha; }

@@ -9,6 +9,7 @@
 
 namespace brisel {
 
+class CArea;
 class CCameraAnimation;
 class CPlayer;
 class CWinWordsBalloon;
@@ -94,6 +95,9 @@ private:
     int m_oldAngle = 0;
     std::unique_ptr<CCameraAnimation> m_camAnim;
     Ref<CWinWordsBalloon> m_cWordsBalloon;
+    // What the talk holds, given back as it was taken.
+    Holding<CArea> m_areaBlock;
+    Holding<CPlayer> m_heroControl;
 };
 
 }  // namespace brisel

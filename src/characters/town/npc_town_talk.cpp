@@ -45,11 +45,6 @@ constexpr float BALLOON_WAIT_SECONDS = 0.2f;
 /// Stands in for the reward of a talk that only sets a flag, so that a treasure behind the flag is shown.
 constexpr MulId FLAG_ONLY_REWARD{255, 0, 0};
 
-void blockCurrentArea(bool block, const CNpcTown& speaker, std::string_view name) {
-    const CMap* map = CMap::Instance();
-    if (CArea* area = map ? map->getArea() : nullptr) area->setBlock(block, speaker, name);
-}
-
 const CShop* shopOf(const t_NpcTalk& talk) {
     const CItemSrcMgr* catalogue = CItemSrcMgr::Instance();
     return catalogue ? catalogue->findShop(talk.m_mEventID) : nullptr;
@@ -102,7 +97,7 @@ void CNpcTown::talk(CPlayer& player) {
 void CNpcTown::beginMessage(CPlayer& player, const t_NpcTalk* tTalk) {
     m_tTalk = tTalk;
     if (!tTalk) return;
-    blockCurrentArea(true, *this, talkName());
+    m_areaBlock.take(CMap::Instance() ? CMap::Instance()->getArea() : nullptr, &CArea::setBlock, *this, talkName());
     setSleep(false);
 
     const Vec3 own = transform()->position() + ABOVE_SPEAKER;
@@ -122,7 +117,7 @@ void CNpcTown::beginMessage(CPlayer& player, const t_NpcTalk* tTalk) {
                             : Vec2(COUNTER_PITCH, Angle::Ang2Deg(player.angle()));
     const float distance = isChat ? CHAT_DISTANCE : COUNTER_DISTANCE;
 
-    player.setBlockControl(true, *this, talkName());
+    m_heroControl.take(&player, &CPlayer::setBlockControl, *this, talkName());
     m_state = e_TalkState::CameraIn;
     CMain::setWindowHideState(true, *this, talkName());
     m_camAnim = std::make_unique<CCameraAnimation>(player.camera(), CAMERA_SWING_SECONDS, (own + other) * 0.5f, rot,
@@ -223,14 +218,13 @@ void CNpcTown::waitForEventScene() {
 void CNpcTown::finishTalk() {
     if (m_camAnim) m_camAnim->finish();
     CMain::setWindowHideState(false, *this, talkName());
-    CPlayer* player = currentPlayer();
-    if (!player) return;
+    if (!currentPlayer()) return;
     if (m_tTalk && giveReward()) {
         m_state = e_TalkState::Elsewhere;
         return;
     }
-    player->setBlockControl(false, *this, talkName());
-    blockCurrentArea(false, *this, talkName());
+    m_heroControl.giveBack(*this);
+    m_areaBlock.giveBack(*this);
     m_state = e_TalkState::None;
     m_tTalk = nullptr;
     if (m_isSitting) setAngle(m_oldAngle);

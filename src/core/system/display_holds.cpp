@@ -80,6 +80,15 @@ void CDisplayHolds::giveBackAll(const engine::Tracked& taker) {
     }
 }
 
+void CDisplayHolds::giveBackWindows(std::initializer_list<uint32_t> ids, const engine::Tracked& taker) {
+    for (size_t i = m_aDisplay.size(); i-- > 0;) {
+        const auto display = m_aDisplay.begin() + static_cast<ptrdiff_t>(i);
+        const CWindowBase* window = display->window;
+        if (window && std::ranges::count(ids, window->uid()) > 0 && display->hold.isHeldBy(taker))
+            giveBack(display, taker);
+    }
+}
+
 void CDisplayHolds::giveBack(std::vector<t_Display>::iterator display, const engine::Tracked& taker) {
     if (!display->hold.giveBack(taker)) return;
     show(*display);

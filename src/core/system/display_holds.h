@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     void setHide(CWinCtrlBase* ctrl, bool hide, const engine::Tracked& taker, std::string_view name);
     /// Gives back everything that `taker` holds.
     void giveBackAll(const engine::Tracked& taker);
+    /// Gives back what `taker` holds of the windows of these identifiers: the very windows it took, not those open now.
+    void giveBackWindows(std::initializer_list<uint32_t> ids, const engine::Tracked& taker);
     /// Shows what came free because its takers ended; the owner calls it every step.
     void settle();
     /// Forgets every hold: the windows go with the field.

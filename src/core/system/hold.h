@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -51,6 +53,47 @@ private:
 
     std::string m_what;
     std::vector<t_Taker> m_aTaker;
+};
+
+/// What a taker holds of things that stop being current in their time: an area's block, the hero's sleep or input.
+/// It remembers each thing when it takes the hold, so that the hold goes back to that very thing however the field
+/// has changed since (another area current, the hero gone), and to nothing once the thing has gone.
+///
+/// `Setter` is how the things take or give back that hold: `&CArea::setBlock`, `&CChar::holdSleep`.
+template <class Owner>
+class Holding {
+public:
+    using Setter = void (Owner::*)(bool, const engine::Tracked&, std::string_view);
+
+    /// Takes the hold of `owner` for `taker`, and remembers it with whatever else it holds. Null takes nothing.
+    void take(Owner* owner, Setter set, const engine::Tracked& taker, std::string_view name) {
+        if (!owner) return;
+        m_set = set;
+        std::erase_if(m_aOwner, [owner](const engine::Ref<Owner>& held) { return !held || held.get() == owner; });
+        m_aOwner.emplace_back(owner);
+        (owner->*set)(true, taker, name);
+    }
+    /// Gives each hold back to the thing it was taken of, if that is still there, and forgets them.
+    void giveBack(const engine::Tracked& taker) {
+        for (const engine::Ref<Owner>& held : std::exchange(m_aOwner, {})) {
+            if (Owner* owner = held.get()) (owner->*m_set)(false, taker, {});
+        }
+    }
+    /// `take` of `current`, or `giveBack`, for a caller with a flag.
+    void set(bool held, Owner* current, Setter set, const engine::Tracked& taker, std::string_view name) {
+        held ? take(current, set, taker, name) : giveBack(taker);
+    }
+    /// The thing last taken, while it lasts.
+    Owner* get() const {
+        for (auto held = m_aOwner.rbegin(); held != m_aOwner.rend(); ++held) {
+            if (Owner* owner = held->get()) return owner;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<engine::Ref<Owner>> m_aOwner;
+    Setter m_set = nullptr;
 };
 
 /// Names a list as a person would say it: "a", "a and b", "a, b and c".

@@ -91,11 +91,9 @@ void CMain::handOverToPlayer() {
     if (!player) return;
     if (player->camera()) player->camera()->initialize();
     if (auto* own = COwnData::Instance(); !own || own->verifyItemBoxCapacity()) return;
-    // The menu that the sale has opened holds them, and gives them back when it closes.
-    const CWinMenu* menu = findWindow<CWinMenu>();
-    const engine::Tracked& seller = menu ? static_cast<const engine::Tracked&>(*menu) : *player;
-    player->holdSleep(true, seller, "the sale");
-    if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true, seller, "the sale");
+    // The menu that the sale has opened holds them, and gives them back when it closes. Without one nobody could sell
+    // or give them back, and the hero would sleep on for good: he plays on.
+    CWinMenu::holdFieldForSale(CMap::Instance()->getArea(), player);
 }
 
 void CMain::tick() {
@@ -119,6 +117,8 @@ void CMain::setWindowHideState(bool hide, const engine::Tracked& taker, std::str
 
 void CMain::hideDisplays(std::initializer_list<uint32_t> ids, bool hide, const engine::Tracked& taker,
                          std::string_view name) {
+    // What was hidden goes back to the windows that were hidden, not to others of the same kind opened since.
+    if (!hide && Instance()) return Instance()->m_displays.giveBackWindows(ids, taker);
     const CWindowMgr* windows = CWindowMgr::Instance();
     if (!windows) return;
     for (const uint32_t id : ids) hideDisplay(windows->find(id), hide, taker, name);

@@ -30,7 +30,7 @@ public:
     /// once nobody else holds them.
     /// Outside the main scene it changes nothing.
     static void setWindowHideState(bool hide, const engine::Tracked& taker, std::string_view name);
-    /// The same for the open windows of these identifiers.
+    /// The same for the open windows of these identifiers; the give-back is of the very windows that were taken.
     static void hideDisplays(std::initializer_list<uint32_t> ids, bool hide, const engine::Tracked& taker,
                              std::string_view name);
     /// The same for any window or button of the field. Outside the scene nobody else can hold it, and it is hidden or

@@ -151,15 +151,11 @@ void CArea::exemptFromBlock(CChar& chr) {
 
 void CArea::thaw() {
     if (!m_bSleep) return;
-    if (COwnData::Instance() && !COwnData::Instance()->verifyItemBoxCapacity()) {
-        // The sale's menu holds the area and the player until enough has been sold.
-        const CWinMenu* menu = findWindow<CWinMenu>();
-        const engine::Tracked& seller = menu ? static_cast<const engine::Tracked&>(*menu) : *this;
-        m_block.take(seller, "the sale");
-        if (CPlayer* player = currentPlayer()) player->holdSleep(true, seller, "the sale");
-        return;
-    }
-    applyBlock(false);
+    // The sale's menu holds the area and the player until enough has been sold. Without one nobody could sell or give
+    // them back, and the area would stay frozen for good: it thaws.
+    const bool isSelling = COwnData::Instance() && !COwnData::Instance()->verifyItemBoxCapacity() &&
+                           CWinMenu::holdFieldForSale(this, currentPlayer());
+    if (!isSelling) applyBlock(false);
 }
 
 namespace {

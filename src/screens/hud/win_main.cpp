@@ -109,14 +109,19 @@ void CWinMain::onClick(CWinCtrlBase& cCtrl) {
 }
 
 void CWinMain::openMenu() {
-    // The menu holds the field while it is open, and gives it back when it closes: so it opens first, to be the taker,
-    // and a menu that cannot open leaves the field free rather than held by nobody who would give it back.
+    // The button stops the field before the menu opens, and the menu holds it from then until it closes.
+    constexpr std::string_view MENU = "the menu";
+    Holding<CArea> areaBlock;
+    Holding<CChar> heroSleep;
+    areaBlock.take(CMap::Instance()->getArea(), &CArea::setBlock, *this, MENU);
+    heroSleep.take(currentPlayer(), &CChar::holdSleep, *this, MENU);
     CWinMenu* menu = CWinMenu::create();
-    if (menu) {
-        if (CArea* area = CMap::Instance()->getArea()) area->setBlock(true, *menu, "the menu");
-        currentPlayer()->holdSleep(true, *menu, "the menu");
-    }
-    close();
+    if (menu) menu->holdField(areaBlock.get(), heroSleep.get(), MENU);
+    areaBlock.giveBack(*this);
+    heroSleep.giveBack(*this);
+    // A menu that cannot open leaves the field free again, and the display with its buttons: closed, nothing would
+    // bring it back before the next map.
+    if (menu) close();
 }
 
 void CWinMain::showMiniMap(bool show) {

@@ -128,8 +128,8 @@ bool CWinMenu::onClose(int) {
     // An overfull inventory keeps the menu open, and the field held by it, until enough has been sold; whoever else
     // holds the field meanwhile keeps it held after the menu.
     if (!own->verifyItemBoxCapacity()) return false;
-    area->setBlock(false, *this, "the menu");
-    player->holdSleep(false, *this, "the menu");
+    m_areaBlock.giveBack(*this);
+    m_heroSleep.giveBack(*this);
     const CEquipItemBox& worn = own->equipitembox();
     const bool isChanged = worn.ArrayEquipItemUID() != m_aEquipItemUID;
     // The hero takes what the menu leaves him at once, not only when the change's skill lands: a blow may cut that
@@ -144,6 +144,17 @@ bool CWinMenu::onClose(int) {
     if (CWinShortCut* bar = findWindow<CWinShortCut>()) bar->setEditmode(false);
     closeChildWindow(true, 0);
     return true;
+}
+
+void CWinMenu::holdField(CArea* area, CChar* hero, std::string_view name) {
+    m_areaBlock.take(area, &CArea::setBlock, *this, name);
+    m_heroSleep.take(hero, &CChar::holdSleep, *this, name);
+}
+
+bool CWinMenu::holdFieldForSale(CArea* area, CChar* hero) {
+    CWinMenu* menu = findWindow<CWinMenu>();
+    if (menu) menu->holdField(area, hero, "the sale");
+    return menu != nullptr;
 }
 
 void CWinMenu::putOnChangedEquipment(CPlayer& player) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/save/menu_state.h"
+#include "core/system/hold.h"
 #include "items/inventory/equip_item_box.h"
 #include "layouts/win_menu_base.h"
 
 namespace brisel {
 
+class CArea;
+class CChar;
 class CPlayer;
 class CWinCtrlRadio;
 
@@ -20,6 +23,12 @@ public:
     bool closeChildWindow(bool viewShortcut, uint32_t idNotCloseWindow);
     /// The window of the tab that is shown.
     CWindowBase* current() const { return m_current; }
+    /// Freezes the area and puts the hero to sleep for as long as the menu stays open. The close gives back these
+    /// very holds, whichever area is current by then.
+    void holdField(CArea* area, CChar* hero, std::string_view name);
+    /// The menu that the sale of an over-full bag has opened holds the field until enough is sold. False when there is
+    /// no such menu, and so nobody to sell in or to give the field back.
+    static bool holdFieldForSale(CArea* area, CChar* hero);
 
     void onCreate() override;
     bool onClose(int iCloseInfo) override;
@@ -33,6 +42,8 @@ private:
     EquipItemUIDs m_aEquipItemUID{};  ///< what was worn when the menu opened
     std::array<Ref<CWinCtrlRadio>, 5> m_aCtrlRadio;
     Ref<CWindowBase> m_current;
+    Holding<CArea> m_areaBlock;
+    Holding<CChar> m_heroSleep;
 };
 
 }  // namespace brisel

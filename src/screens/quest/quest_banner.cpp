@@ -30,12 +30,16 @@ bool hasQuestField() {
     return CMap::Instance() && CMap::Instance()->getArea() && currentPlayer();
 }
 
-void blockQuestField(bool block, const engine::Tracked& banner) {
+void CQuestFieldHold::take(const engine::Tracked& banner) {
     constexpr std::string_view BANNER = "the quest banner";
-    // A banner closed before it took anything gives back nothing: the holds know it.
     if (!hasQuestField()) return;
-    CMap::Instance()->getArea()->setBlock(block, banner, BANNER);
-    currentPlayer()->setBlockControl(block, banner, BANNER);
+    m_areaBlock.take(CMap::Instance()->getArea(), &CArea::setBlock, banner, BANNER);
+    m_heroControl.take(currentPlayer(), &CPlayer::setBlockControl, banner, BANNER);
+}
+
+void CQuestFieldHold::giveBack(const engine::Tracked& banner) {
+    m_areaBlock.giveBack(banner);
+    m_heroControl.giveBack(banner);
 }
 
 }  // namespace brisel

@@ -35,7 +35,7 @@ bool CWinQuestClear::initialize(CQuest& quest) {
     setCtrlCaption(RICHTEXT_Rewards, *text);
     m_animation = questBannerAnimation(CANVAS_Start, CANVAS_Title, CANVAS_Title, CLEARED_TITLE_SIZE);
     setCtrlCaption(CANVAS_Title, quest.title());
-    blockQuestField(true, *this);
+    m_fieldHold.take(*this);
     quest.complete();
     return true;
 }
@@ -51,7 +51,7 @@ void CWinQuestClear::onClick(CWinCtrlBase& cCtrl) {
 }
 
 bool CWinQuestClear::onClose(int) {
-    blockQuestField(false, *this);
+    m_fieldHold.giveBack(*this);
     return true;
 }
 

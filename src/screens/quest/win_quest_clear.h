@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layouts/win_quest_clear_base.h"
-#include "screens/quest/canvas_animation.h"
+#include "screens/quest/quest_banner.h"
 
 namespace brisel {
 
@@ -21,6 +21,7 @@ private:
     bool initialize(CQuest& quest);
 
     std::optional<CCanvasAnimation> m_animation;
+    CQuestFieldHold m_fieldHold;
 };
 
 }  // namespace brisel

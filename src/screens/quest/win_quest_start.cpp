@@ -26,7 +26,7 @@ void CWinQuestStart::initialize(CQuest& quest) {
     setCtrlCaption(CANVAS_Start, getCaption(MSG_QUEST_START));
     setCtrlCaption(CANVAS_Title, quest.title());
     CMap::Instance()->setNpcSleepState(CMap::Instance()->area(), true, engine::VEC3_ONE, *this, "the quest banner");
-    blockQuestField(true, *this);
+    m_fieldHold.take(*this);
 }
 
 /// The title is drawn to fill its canvas, so the canvas takes the title's shape.
@@ -47,10 +47,10 @@ void CWinQuestStart::onClick(CWinCtrlBase& cCtrl) {
 }
 
 bool CWinQuestStart::onClose(int) {
-    if (!hasQuestField()) return true;
     // The area's thaw wakes only what the area itself put to sleep: the banner wakes the monsters that it did.
-    CMap::Instance()->setNpcSleepState(CMap::Instance()->area(), false, engine::VEC3_ONE, *this, "the quest banner");
-    blockQuestField(false, *this);
+    if (CCharMgr::Instance()) CCharMgr::Instance()->giveBackSleep(*this);
+    m_fieldHold.giveBack(*this);
+    if (!hasQuestField()) return true;
     CPlayer& player = *currentPlayer();
     const CChar* enemy = player.targetUID() == 0 ? player.ai().searchLockableEnemy(true) : nullptr;
     if (enemy) player.setTarget(enemy->uid(), nullptr);

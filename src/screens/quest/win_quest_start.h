@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layouts/win_quest_start_base.h"
-#include "screens/quest/canvas_animation.h"
+#include "screens/quest/quest_banner.h"
 
 namespace brisel {
 
@@ -22,6 +22,7 @@ private:
     void initialize(CQuest& quest);
 
     std::optional<CCanvasAnimation> m_animation;
+    CQuestFieldHold m_fieldHold;
 };
 
 }  // namespace brisel

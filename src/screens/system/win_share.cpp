@@ -47,11 +47,15 @@ void CWinShare::finish() {
 }
 
 void CWinShare::holdStill(bool isSharing) {
-    // The share holds the area and the player as long as it runs; whoever else holds them keeps them held.
-    if (CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr) area->setBlock(isSharing, *this, SHARE);
-    // An event scene on a stage of its own has no player.
-    if (CPlayer* player = currentPlayer()) player->holdSleep(isSharing, *this, SHARE);
-    if (CEventScene* scene = CEventScene::Instance()) scene->setEnabled(!isSharing);
+    // The share holds the area and the player as long as it runs; whoever else holds them keeps them held. An event
+    // scene on a stage of its own has no player.
+    CArea* current = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
+    m_areaBlock.set(isSharing, current, &CArea::setBlock, *this, SHARE);
+    m_heroSleep.set(isSharing, currentPlayer(), &CChar::holdSleep, *this, SHARE);
+    // The event scene that the share stopped is the one that it starts again.
+    if (isSharing) m_scene = CEventScene::Instance();
+    if (m_scene) m_scene->setEnabled(!isSharing);
+    if (!isSharing) m_scene.reset();
     // A lesson that began meanwhile keeps the button hidden after the share.
     CMain::hideDisplay(this, isSharing, *this, "the share");
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/system/hold.h"
 #include "layouts/win_share_base.h"
 
 namespace brisel {
+
+class CArea;
+class CChar;
+class CEventScene;
 
 /// The share button. It hides itself and stops the field while the screenshot is taken.
 class CWinShare : public CWinShareBase {
@@ -18,6 +23,10 @@ private:
     void holdStill(bool isSharing);
 
     bool m_bSharing = false;
+    // What the share stopped, given back as it was taken: an in-map warp may make another area current meanwhile.
+    Holding<CArea> m_areaBlock;
+    Holding<CChar> m_heroSleep;
+    Ref<CEventScene> m_scene;
 };
 
 }  // namespace brisel

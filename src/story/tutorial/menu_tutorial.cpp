@@ -84,15 +84,11 @@ void CMenuTutorial::giveBack() {
     if (!m_bFinished) {
         for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
     }
-    if (m_frozenArea) freezeField(false);
+    freezeField(false);
 }
 
 void CMenuTutorial::freezeField(bool frozen) {
-    // The lesson gives back the area that it froze, even if another has become current since.
-    CArea* current = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
-    CArea* area = frozen || !m_frozenArea ? current : m_frozenArea.get();
-    if (area) area->setBlock(frozen, *this, name());
-    m_frozenArea = frozen ? area : nullptr;
+    m_areaBlock.set(frozen, CMap::Instance() ? CMap::Instance()->getArea() : nullptr, &CArea::setBlock, *this, name());
 }
 
 }  // namespace brisel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/system/hold.h"
 #include "story/tutorial/tutorial_base.h"
 
 namespace brisel {
@@ -32,7 +33,7 @@ protected:
     void freezeField(bool frozen);
 
 private:
-    Ref<CArea> m_frozenArea;
+    Holding<CArea> m_areaBlock;
     bool m_bFinished = false;
 };
 

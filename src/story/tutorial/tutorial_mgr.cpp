@@ -11,7 +11,7 @@ namespace {
 
 /// Shown again at the end only when no share that began before the tutorial still keeps it hidden.
 void hideShareButton(bool hide, const CTutorialBase& tutorial) {
-    CMain::hideDisplay(findWindow<CWinShare>(), hide, tutorial, tutorial.name());
+    CMain::hideDisplays({CWinShare::windowId}, hide, tutorial, tutorial.name());
 }
 
 }  // namespace

@@ -68,6 +68,32 @@ TEST(Hold, ReleaseAllForgetsEveryone) {
     EXPECT_FALSE(hide.giveBack(a));
 }
 
+/// An area, say, that holds still while anybody holds it.
+struct Thing : engine::Tracked {
+    void setHeld(bool held, const engine::Tracked& taker, std::string_view name) { hold.set(held, taker, name); }
+    Hold hold{"the thing's hold"};
+};
+
+TEST(Hold, AHoldingGivesBackToTheVeryThingsThatItTook) {
+    Taker share;
+    Thing first;
+    auto second = std::make_unique<Thing>();
+    Holding<Thing> held;
+    held.take(&first, &Thing::setHeld, share, "the share");
+    held.take(second.get(), &Thing::setHeld, share, "the share");
+    held.take(&first, &Thing::setHeld, share, "the share");
+    EXPECT_EQ(held.get(), &first) << "the last taken";
+    EXPECT_TRUE(second->hold.isHeldBy(share));
+
+    // One of them has gone meanwhile.
+    second.reset();
+    held.giveBack(share);
+    EXPECT_FALSE(first.hold.isHeld());
+    EXPECT_EQ(held.get(), nullptr);
+    held.take(nullptr, &Thing::setHeld, share, "the share");
+    EXPECT_EQ(held.get(), nullptr);
+}
+
 TEST(Hold, NamesReadAsASentence) {
     EXPECT_EQ(joinNames({}), "");
     EXPECT_EQ(joinNames({"a"}), "a");

@@ -20,10 +20,13 @@
 #include "screens/menu/win_juery_box.h"
 #include "screens/menu/win_menu.h"
 #include "screens/quest/win_quest_list.h"
+#include "support/item_tables.h"
 #include "support/pictures.h"
 #include "support/play.h"
 #include "support/players/menu_user.h"
+#include "ui/layout/window_data.h"
 #include "ui/message_box.h"
+#include "ui/window_mgr.h"
 
 namespace brisel::test {
 namespace {
@@ -238,6 +241,46 @@ TEST_F(Play, AnOverfullBagBringsTheSaleOnArrival) {
     EXPECT_TRUE(currentPlayer()->sleep() && CMap::Instance()->getArea()->block());
     tap<CMessageBox>(CMessageBox::BUTTON_OK);
     screenshot("menu-overfull-on-arrival");
+}
+
+TEST_F(Play, AMenuThatCannotOpenLeavesTheFieldToThePlayer) {
+    newGame();
+    CArea& area = *CMap::Instance()->getArea();
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    window<CWinMenu>();
+    // The button stops the field, and the menu takes it over from the button.
+    EXPECT_EQ(area.blockHold().describe(), "area 0's block held by the menu");
+    EXPECT_TRUE(hero().sleepHold().isHeldBy(*findWindow<CWinMenu>()));
+    leaveMenu(*this);
+
+    // A layout that cannot be read.
+    t_WindowDataHeader layouts;
+    layouts.m_aWindowData = {{.m_mId = CWinMenuBase::windowId, .m_propertyNum = 1}};
+    ASSERT_TRUE(CWindowMgr::Instance()->load(encoded(layouts)));
+    constexpr std::string_view NO_MENU = "can't open window resource:100_001_00000";
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    step(SECOND);
+    EXPECT_EQ(log.take(NO_MENU), 1u);
+    EXPECT_TRUE(findWindow<CWinMain>()) << "the display is gone with its buttons";
+    EXPECT_FALSE(hero().sleep()) << hero().sleepHold().describe();
+    EXPECT_FALSE(area.block()) << area.blockHold().describe();
+
+    // An over-full bag has no menu to be sold in, on arrival or when the field comes free: nobody would give the
+    // field back.
+    CItemBox& bag = COwnData::Instance()->itembox();
+    while (bag.blank() >= 0) giveItem(FINE_SWORD, -1);
+    warp(MulId(255, 50, 1));
+    EXPECT_EQ(log.take(NO_MENU), 1u);
+    tap<CMessageBox>(CMessageBox::BUTTON_OK);
+    CArea& shop = *CMap::Instance()->getArea();
+    EXPECT_FALSE(hero().sleep()) << hero().sleepHold().describe();
+    EXPECT_FALSE(shop.block()) << shop.blockHold().describe();
+    shop.setBlock(true, theTest(), "the test");
+    shop.setBlock(false, theTest(), "the test");
+    EXPECT_EQ(log.take(NO_MENU), 1u);
+    step(SECOND);
+    EXPECT_FALSE(hero().sleep()) << hero().sleepHold().describe();
+    EXPECT_FALSE(shop.block()) << shop.blockHold().describe();
 }
 
 TEST_F(Play, MenuToolShortcut) {
