@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/system/hold.h"
 #include "story/scene/event_scene_data.h"
 #include "story/scene/timed_effects.h"
 
@@ -14,6 +15,7 @@ class Light;
 namespace brisel {
 
 class CChar;
+class CPlayer;
 class CMessageBox;
 class CWindowBase;
 class CWinWordsBalloon;
@@ -32,6 +34,9 @@ public:
     ~CEventScene() override;
 
     static CEventScene* Instance() { return m_instance; }
+
+    /// Takes the hero out of the user's hands until the scene ends, which gives him back.
+    void holdHero(CPlayer& player);
 
     /// Plays a copy of the scene.
     void start(const CEventSceneData& esd, bool isViewer, bool isSeamless);
@@ -137,6 +142,7 @@ private:
     float m_tmSysmsg = 0.0f;
     Ref<CWindowBase> m_winShare;  ///< set only when this scene opened it
     Ref<CChar> m_player;
+    Holding<CPlayer> m_heroControl;
     std::vector<std::unique_ptr<CAvatar>> m_aAvatar;
     std::unordered_map<uint32_t, Ref<CChar>> m_dcChar;
     CTimedEffects m_lstEffect;

@@ -32,8 +32,7 @@ CChar* createActor(const Role& role, const Vec3& start, const t_CharShape& look)
 /// The player, taken out of the user's hands, or else a double in the same equipment.
 CChar* castHero(const Role& role, const Vec3& start) {
     if (CPlayer* player = currentPlayer()) {
-        if (const CEventScene* scene = CEventScene::Instance())
-            player->setBlockControl(true, *scene, CEventScene::HOLDER);
+        if (CEventScene* scene = CEventScene::Instance()) scene->holdHero(*player);
         if (CFollowCamera* camera = player->camera()) {
             camera->setLerp(false);
             camera->setEnabled(false);
@@ -93,6 +92,10 @@ void placeAvatar(const Role& role, CChar& chr, const Vec3& start) {
 }
 
 }  // namespace
+
+void CEventScene::holdHero(CPlayer& player) {
+    m_heroControl.take(&player, &CPlayer::setBlockControl, *this, HOLDER);
+}
 
 void CEventScene::createAvatars(const CEventSceneData& esd) {
     const std::vector<CNpcBase*> npcs = CCharMgr::Instance()->findNpcs();

@@ -49,10 +49,7 @@ void fadeIn() {
     if (CFadeScreen* fade = CMainSystemBase::Instance()->fadeScreen()) fade->startFadeIn(FADE_IN_SECONDS);
 }
 
-/// The scene gives back only its own hold of the hero: a warp that leaves the scene holds him with his area until the
-/// scene is gone, or he could open a chest that lands on him behind the fade.
-void returnControl(CPlayer& player, const CEventScene& scene) {
-    player.setBlockControl(false, scene, CEventScene::HOLDER);
+void returnControl(CPlayer& player) {
     player.setEventMode(false);
     if (CFollowCamera* camera = player.camera()) camera->setEnabled(true);
 }
@@ -150,8 +147,10 @@ void CEventScene::endInPlace() {
         chr->setEventMode(false);
         if (chr->type() == e_ObjectType::Event) chr->terminate();
     }
+    // The scene gives back only its own hold of the hero: a warp that leaves the scene holds him with his area until
+    // the scene is gone, or he could open a chest that lands on him behind the fade.
+    m_heroControl.giveBack(*this);
     if (CPlayer* player = currentPlayer()) {
-        player->setBlockControl(false, *this, HOLDER);
         player->shape()->setHideWeapon(false);
         player->shape()->setHide(false);
         if (CFollowCamera* camera = player->camera()) camera->resetFOV(FOV_RETURN_SECONDS);
@@ -167,8 +166,9 @@ void CEventScene::destroyed() {
         avatar->effects().releaseAll();
         if (!m_isSeamless && avatar->exists()) avatar->chr().terminate();
     }
+    m_heroControl.giveBack(*this);
     if (CPlayer* player = currentPlayer()) {
-        returnControl(*player, *this);
+        returnControl(*player);
         player->updateEquip();
     }
     showOutlines(true);
