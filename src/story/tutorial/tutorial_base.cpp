@@ -11,7 +11,6 @@
 #include "core/save/own_data.h"
 #include "core/system/main.h"
 #include "core/system/main_system_base.h"
-#include "screens/menu/win_menu.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "ui/messages/message.h"
@@ -32,11 +31,6 @@ CWindowBase* disableWhole(uint32_t id, bool disable) {
 }
 
 }  // namespace
-
-std::vector<const CChar*> CTutorialBase::charactersShown() const {
-    if (!m_player || findWindow<CWinMenu>()) return {};
-    return {m_player.get()};
-}
 
 bool CTutorialBase::initialize() {
     m_own = COwnData::Instance();
@@ -132,6 +126,8 @@ bool CTutorialBase::isReleaseInput() {
 }
 
 bool CTutorialScript::update() {
+    // Without its hero or its overlay a tutorial can show nothing more, and would hold the field for good: it ends,
+    // and gives back what it holds.
     if (!m_player || !m_cWinTutorial) return false;
     CTutorialBase::update();
     if (m_tmWait > 0.0f) {
