@@ -180,6 +180,10 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
                 EXPECT_TRUE(encloses(grown, wanted)) << "the frame misses its target";
             }
             needed.emplace_back("target", wanted);
+            // The overlay draws the frame and the arrow: a target's window above it would hide them.
+            const std::vector<CWindowBase*> stack = CWindowMgr::Instance()->windows();
+            EXPECT_LT(std::ranges::find(stack, &lesson), std::ranges::find(stack, target->window()))
+                << "the target's window " << MulId(target->window()->id()) << " lies over the frame";
             if (const CWinCtrlBase* over = coveringCtrl(*target->window(), wanted)) {
                 ADD_FAILURE() << "control " << over->id() << " of window " << MulId(over->window()->id())
                               << " covers the target";
@@ -194,6 +198,9 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
     }
     if (!arrowCtrl.hide()) {
         const Rect arrow = screenRect(arrowCtrl);
+        const Vec2 size(engine::screen::width(), engine::screen::height());
+        const Rect screen{-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
+        EXPECT_TRUE(encloses(screen, arrow)) << "the arrow is off the screen";
         for (const auto& [name, rect] : needed) {
             if (std::string_view(name) == "frame") continue;
             EXPECT_FALSE(overlap(arrow, rect)) << "the arrow covers the " << name;
