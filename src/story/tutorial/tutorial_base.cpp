@@ -49,7 +49,7 @@ bool CTutorialBase::update() {
 }
 
 void CTutorialBase::release() {
-    if (m_cWinTutorial) m_cWinTutorial->close();
+    if (m_cWinTutorial && !m_cWinTutorial->isClose()) m_cWinTutorial->close();
     m_cWinTutorial.reset();
     // A change of scene takes the field and its windows away, and all that was held of them.
     const CMainSystemBase* system = CMainSystemBase::Instance();
