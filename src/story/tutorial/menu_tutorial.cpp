@@ -53,12 +53,9 @@ void CMenuTutorial::pointAtTab(uint32_t tab) {
 }
 
 void CMenuTutorial::pointAtShortcut(CWinCtrlBase* source, uint32_t slot, uint32_t message) {
-    constexpr float ROOM_FOR_THE_BAR = 250.0f;
     CWinCtrlBase* target = setDisable(CWinShortCut::windowId, true, slot);
     if (!source || !target) return;
     window()->focusCtrl(target, source, message, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Bottom);
-    // The bar lies at the bottom too, and must stay in sight with the arrow above it.
-    if (auto* text = window()->message()) text->setOffset({0.0f, -ROOM_FOR_THE_BAR});
     next();
 }
 
@@ -79,8 +76,8 @@ void CMenuTutorial::finish(int flagDone) {
 
 void CMenuTutorial::giveBack() {
     CTutorialBase::giveBack();
-    // A lesson that finished leaves its windows as its steps left them: the tool lesson's inventory keeps the candle
-    // alone to touch until it opens again.
+    // One cut short gives every window back, the menu's way back among them. A lesson that finished leaves its windows
+    // as its steps left them: the tool lesson's inventory keeps the candle alone to touch until it opens again.
     if (!m_bFinished) {
         for (const uint32_t window : WINDOWS_POINTED_INTO) setDisable(window, false, 0);
     }

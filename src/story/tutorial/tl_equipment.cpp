@@ -70,11 +70,6 @@ void CTLEquipment::explainSets() {
     sets->setNohit(true);
     m_cWinPassedThrough = sets;
     remark(EquipmentText::SETS);
-    // The message tells of the set worn and of the window's hint.
-    const CWinContents* row = sets->find(CWinEquipSet::LISTBOX_EquipSet)->getContentsFromIndex(0);
-    window()->setSubjects({row ? row->find(CWinEquipSet::FRAME_EquipSet0) : nullptr,
-                           row ? row->find(CWinEquipSet::FRAME_EquipSet1) : nullptr,
-                           sets->find(CWinEquipSet::RICHTEXT_Hint)});
 }
 
 void CTLEquipment::chooseSet() {
@@ -95,10 +90,9 @@ void CTLEquipment::chooseSet() {
 void CTLEquipment::chooseSlot() {
     CWinCtrlBase* shield = setDisable(CWinStatus::windowId, true, CWinStatus::ICON_Shield);
     if (!shield) return;
-    // A touch outside a pop-up would close it. Without its priority, the window sinks below the overlay.
+    // A touch outside a pop-up would close it.
     CWindowBase& status = *shield->window();
     setPriority(status, status.priorityStyle() & e_WinStyle::TOP);
-    m_winmgr->bringToTop(status);
     setDisable(CWinMenu::windowId, true, 0);
     window()->focusCtrl(shield, EquipmentText::CHOOSE_SLOT, false, e_TutorialFocusType::Right,
                         e_TutorialMessagePos::Top);
@@ -110,6 +104,8 @@ void CTLEquipment::chooseItem() {
                                    CWinChangeEquip::FRAME_Dst, true);
     if (!row) return;
     setPriority(*row->window(), e_WinStyle::NORMAL);
+    // Mend: a new priority leaves the list where the pop-up lay, above the overlay, whose frame and arrow it would
+    // hide until a touch on it; it takes its place below the overlay now.
     m_winmgr->bringToTop(*row->window());
     window()->focusCtrl(row, EquipmentText::CHOOSE_ITEM, false, e_TutorialFocusType::Down, e_TutorialMessagePos::Top);
     next();
@@ -164,6 +160,8 @@ void CTLEquipment::setPriority(CWindowBase& window, e_WinStyle priority) {
     window.setPriorityStyle(priority);
 }
 
+// One cut short also gives back the sets' touches and the list's priority, which the windows would keep until they open
+// again.
 void CTLEquipment::giveBack() {
     CMenuTutorial::giveBack();
     if (m_cWinPassedThrough) m_cWinPassedThrough->setNohit(false);

@@ -319,7 +319,7 @@ bool CTLFirst::isCameraMoving() const {
 }
 
 std::vector<const CChar*> CTLFirst::charactersShown() const {
-    std::vector<const CChar*> shown = CTutorialBase::charactersShown();
+    std::vector<const CChar*> shown;
     for (const Ref<CChar>& enemy : m_aEnemy) {
         if (enemy && !enemy->isDead()) shown.push_back(enemy.get());
     }

@@ -41,11 +41,8 @@ void CTLUseItem::introduce() {
 }
 
 void CTLUseItem::explainTools() {
-    const auto* tools = findWindow<CWinInventory>();
-    if (!tools) return;
+    if (!findWindow<CWinInventory>()) return;
     remark(ToolText::TOOLS);
-    // The message tells of the page: the candle found and the hint that says how a tool is used.
-    window()->setSubjects({tools->find(CWinInventory::ICON_Candle), tools->find(CWinInventory::RICHTEXT_Hint)});
 }
 
 void CTLUseItem::dragTool() {

@@ -11,7 +11,6 @@
 #include "core/save/own_data.h"
 #include "core/system/main.h"
 #include "core/system/main_system_base.h"
-#include "screens/menu/win_menu.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "story/tutorial/windows/win_tutorial.h"
 #include "ui/messages/message.h"
@@ -33,11 +32,6 @@ CWindowBase* disableWhole(uint32_t id, bool disable) {
 
 }  // namespace
 
-std::vector<const CChar*> CTutorialBase::charactersShown() const {
-    if (!m_player || findWindow<CWinMenu>()) return {};
-    return {m_player.get()};
-}
-
 bool CTutorialBase::initialize() {
     m_own = COwnData::Instance();
     m_mgr = CTutorialMgr::Instance();
@@ -55,7 +49,7 @@ bool CTutorialBase::update() {
 }
 
 void CTutorialBase::release() {
-    if (m_cWinTutorial) m_cWinTutorial->close();
+    if (m_cWinTutorial && !m_cWinTutorial->isClose()) m_cWinTutorial->close();
     m_cWinTutorial.reset();
     // A change of scene takes the field and its windows away, and all that was held of them.
     const CMainSystemBase* system = CMainSystemBase::Instance();
@@ -132,6 +126,8 @@ bool CTutorialBase::isReleaseInput() {
 }
 
 bool CTutorialScript::update() {
+    // Without its hero or its overlay a tutorial can show nothing more, and would hold the field for good: it ends,
+    // and gives back what it holds.
     if (!m_player || !m_cWinTutorial) return false;
     CTutorialBase::update();
     if (m_tmWait > 0.0f) {

@@ -31,8 +31,8 @@ public:
     virtual void release();
     /// The message's next button was pressed.
     virtual void onNext() {}
-    /// Whom the message must leave in sight: the player, unless the pause menu lies over the field.
-    virtual std::vector<const CChar*> charactersShown() const;
+    /// Whom the message must leave in sight: the foes that a step speaks of.
+    virtual std::vector<const CChar*> charactersShown() const { return {}; }
     /// How a person names it: "the meadow's first lesson".
     virtual std::string_view name() const { return "the lesson"; }
     /// Whether the step that it stands at holds the hero's input, his camera, or the field still.

@@ -60,8 +60,6 @@ void CTutorialMgr::clear() {
     m_step = 0;
     if (!m_cTutorial) return;
     m_cTutorial->release();
-    // A tutorial that is cut short, or whose update fails, does not pass through `end`, which shows it again.
-    hideShareButton(false, *m_cTutorial);
     engine::retire(std::move(m_cTutorial));
 }
 

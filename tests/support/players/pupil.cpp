@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
+#include "characters/actor/char.h"
 #include "characters/task/char_mgr.h"
 #include "core/save/own_data.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "screens/equipment/win_change_equip.h"
 #include "screens/equipment/win_equip_set.h"
 #include "screens/equipment/win_status.h"
@@ -60,12 +64,12 @@ void expectFrameHoldsTheHearts() {
     }
 }
 
-/// The box that the hero stands in, as the camera sees it: from above, the top of his head lies further up the
-/// screen than his height alone would put it.
-Rect heroOnScreen() {
+/// The box that a figure stands in, as the camera sees it: from above, the top of its head lies further up the
+/// screen than its height alone would put it.
+Rect figureOnScreen(const CChar& figure) {
     constexpr float HEIGHT = 2.0f;
     constexpr float HALF_WIDTH = 0.45f;
-    const Vec3 feet = Driver::hero().position();
+    const Vec3 feet = figure.position();
     const Vec2 screen(engine::screen::width(), engine::screen::height());
     Vec2 low(screen), high(-screen);
     for (const float x : {-HALF_WIDTH, HALF_WIDTH}) {
@@ -112,18 +116,26 @@ const CWinCtrlBase* firstCtrl(const CWindowBase* end,
     return nullptr;
 }
 
+/// The first lesson's foes on the screen, once it has turned the camera to them and until the fight.
+std::vector<Rect> foesOnScreen() {
+    std::vector<Rect> foes;
+    const CTutorialBase* lesson = CTutorialMgr::Instance()->tutorial();
+    const int step = lesson ? lesson->step() : -1;
+    if (!dynamic_cast<const CTLFirst*>(lesson) || step <= CTLFirst::ShowEnemies || step > CTLFirst::AwaitLock) {
+        return foes;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    for (const CChar* chr : CCharMgr::Instance()->charList()) {
+        if (chr->type() != e_ObjectType::Npc || chr->isDead()) continue;
+        if (camera && camera->worldToScreen(chr->position()).z > 0.0f) foes.push_back(figureOnScreen(*chr));
+    }
+    return foes;
+}
+
 /// Whether a window that lies above the target's draws a control over `rect`.
 const CWinCtrlBase* coveringCtrl(const CWindowBase& below, const Rect& rect) {
     return firstCtrl(&below,
                      [&](const CWindowBase&, const CWinCtrlBase& ctrl) { return overlap(screenRect(ctrl), rect); });
-}
-
-/// A button of another window than the lesson's own that `rect` lies over.
-const CWinCtrlBase* buttonUnder(const Rect& rect) {
-    return firstCtrl(nullptr, [&](const CWindowBase&, const CWinCtrlBase& ctrl) {
-        const bool isButton = ctrl.kind() == e_WinCtrlKind::BUTTON || ctrl.kind() == e_WinCtrlKind::WINDOWCLOSEBUTTON;
-        return isButton && overlap(screenRect(ctrl), rect);
-    });
 }
 
 /// A small control that the arrow lies over: of the target's own window, or of one that is not a page
@@ -168,6 +180,10 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
                 EXPECT_TRUE(encloses(grown, wanted)) << "the frame misses its target";
             }
             needed.emplace_back("target", wanted);
+            // The overlay draws the frame and the arrow: a target's window above it would hide them.
+            const std::vector<CWindowBase*> stack = CWindowMgr::Instance()->windows();
+            EXPECT_LT(std::ranges::find(stack, &lesson), std::ranges::find(stack, target->window()))
+                << "the target's window " << MulId(target->window()->id()) << " lies over the frame";
             if (const CWinCtrlBase* over = coveringCtrl(*target->window(), wanted)) {
                 ADD_FAILURE() << "control " << over->id() << " of window " << MulId(over->window()->id())
                               << " covers the target";
@@ -182,6 +198,9 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
     }
     if (!arrowCtrl.hide()) {
         const Rect arrow = screenRect(arrowCtrl);
+        const Vec2 size(engine::screen::width(), engine::screen::height());
+        const Rect screen{-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
+        EXPECT_TRUE(encloses(screen, arrow)) << "the arrow is off the screen";
         for (const auto& [name, rect] : needed) {
             if (std::string_view(name) == "frame") continue;
             EXPECT_FALSE(overlap(arrow, rect)) << "the arrow covers the " << name;
@@ -198,28 +217,24 @@ void Pupil::expectStepInSight(const std::string& step, Driver::Caller caller) {
         }
         needed.emplace_back("arrow", arrow);
     }
-    for (const CWinCtrlBase* subject : lesson.subjects()) {
-        if (subject) needed.emplace_back("subject", screenRect(*subject));
-    }
     if (const CWinCtrlBase& hint = *lesson.find(CWinTutorial::TEXTURE_Stick); !hint.hide()) {
         const Rect rect = screenRect(hint);
         if (!findWindow<CWinMenu>() && currentPlayer()) {
-            EXPECT_FALSE(overlap(rect, heroOnScreen())) << "the hint covers the hero";
+            EXPECT_FALSE(overlap(rect, figureOnScreen(Driver::hero()))) << "the hint covers the hero";
         }
         needed.emplace_back("hint", rect);
     }
-    if (!findWindow<CWinMenu>() && currentPlayer()) needed.emplace_back("hero", heroOnScreen());
+    // While the hero is left to the player, he practises what the step says.
+    if (!findWindow<CWinMenu>() && currentPlayer() && !Driver::hero().blockInput()) {
+        needed.emplace_back("hero", figureOnScreen(Driver::hero()));
+    }
+    for (const Rect& foe : foesOnScreen()) needed.emplace_back("foe", foe);
     if (const CWinCtrlBase& title = *lesson.find(CWinTutorial::RICHTEXT_Explain); !title.hide()) {
         needed.emplace_back("title", screenRect(title));
     }
     for (const auto& [part, covering] : parts) {
         for (const auto& [name, rect] : needed) {
             EXPECT_FALSE(overlap(covering, rect)) << "the " << part << " covers the " << name;
-        }
-        // Even a button that the step has disabled looks as if it were to be pressed.
-        if (const CWinCtrlBase* button = buttonUnder(covering)) {
-            ADD_FAILURE() << "the " << part << " covers button " << button->id() << " of window "
-                          << MulId(button->window()->id());
         }
     }
 }

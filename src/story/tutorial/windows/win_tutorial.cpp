@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "characters/actor/char.h"
 #include "engine/render/camera.h"
-#include "screens/menu/win_menu.h"
 #include "story/tutorial/tutorial_base.h"
-#include "ui/window_mgr.h"
 
 namespace brisel {
 namespace {
@@ -68,17 +65,13 @@ void CWinTutorial::onCreate() {
     m_ctrlCursor = find(TEXTURE_Focus);
     m_ctrlStick = find(TEXTURE_Stick);
     m_ctrlExplain = find(RICHTEXT_Explain);
-    m_ctrlExplainPlate = find(FRAME_ExplainPlate);
     setStick(false);
     m_ctrlExplain->setHide(true);
 }
 
 void CWinTutorial::onUpdate() {
     updateFocus();
-    if (m_cWinMessage) {
-        m_cWinMessage->setKeepClear(keepClear());
-        m_cWinMessage->setKeepOff(otherControls());
-    }
+    if (m_cWinMessage) m_cWinMessage->setKeepClear(keepClear());
     if (!m_ctrlExplain->hide()) placeExplain();
     if (!m_ctrlStick->hide()) updateHint();
 }
@@ -89,7 +82,6 @@ bool CWinTutorial::onClose(int /*iCloseInfo*/) {
 }
 
 void CWinTutorial::setDesc(const std::optional<std::string>& text, bool next) {
-    m_aSubject.clear();
     if (m_cWinMessage && !m_cWinMessage->isClose()) m_cWinMessage->close();
     m_cWinMessage = text ? CWinTutorialMessage::create(*text, m_cTutorial, next, this) : nullptr;
 }
@@ -130,16 +122,11 @@ void CWinTutorial::setFocusPosition(Vec2 position) {
 }
 
 void CWinTutorial::placeExplain() {
-    constexpr Vec2 PLATE_MARGIN{32.0f, 12.0f};
-    const Vec2 corner = m_posExplain - Vec2(m_ctrlExplain->width() / 2.0f, 0.0f);
-    m_ctrlExplain->setPosition(corner);
-    m_ctrlExplainPlate->setPosition(corner - PLATE_MARGIN);
-    m_ctrlExplainPlate->setSize(m_ctrlExplain->size() + 2.0f * PLATE_MARGIN);
+    m_ctrlExplain->setPosition(m_posExplain - Vec2(m_ctrlExplain->width() / 2.0f, 0.0f));
 }
 
 void CWinTutorial::setExplain(uint32_t message, float x, float y) {
     m_ctrlExplain->setHide(message == 0);
-    m_ctrlExplainPlate->setHide(message == 0);
     if (message == 0) return;
     m_ctrlExplain->setCaption(CTutorialBase::caption(message).value_or(""));
     m_posExplain = {x, y};
@@ -151,8 +138,7 @@ Vec2 CWinTutorial::getPos(Vec2 screenPos) const {
 }
 
 void CWinTutorial::updateFocus() {
-    // The window of the target may close a frame before the tutorial moves on.
-    const bool isShown = m_tFocus.m_eType != e_TutorialFocusType::None && !m_tFocus.m_ctrlFocusTarget.isDestroyed();
+    const bool isShown = m_tFocus.m_eType != e_TutorialFocusType::None;
     m_ctrlFocus->setHide(!isShown);
     m_ctrlCursor->setHide(!isShown || m_tFocus.m_eType == e_TutorialFocusType::Mask);
     if (!isShown) return;
@@ -197,11 +183,6 @@ std::vector<Rect> CWinTutorial::keepClear() const {
         }
     }
     if (!m_ctrlCursor->hide() && m_arrowReach) rects.push_back(*m_arrowReach);
-    if (!m_ctrlExplain->hide()) rects.push_back(rectAt(m_ctrlExplainPlate->position(), m_ctrlExplainPlate->size()));
-    if (!m_ctrlStick->hide()) rects.push_back(rectAt(getPos(m_ctrlStick->screenPosition()), m_ctrlStick->size()));
-    for (const CWinCtrlBase* subject : m_aSubject) {
-        if (subject && !subject->hide()) rects.push_back(rectAt(getPos(subject->screenPosition()), subject->size()));
-    }
     keepCharactersClear(rects);
     return rects;
 }
@@ -261,31 +242,6 @@ void CWinTutorial::placeCursor(Vec2 corner, Vec2 frameSize) {
     m_ctrlCursor->setPosition(place(FOCUS_ARROWS[index], (m_tFocus.m_angle.sine() + 1.0f) * ARROW_BOB));
     m_arrowReach = bounding(rectAt(place(FOCUS_ARROWS[index], 0.0f), arrowSize),
                             rectAt(place(FOCUS_ARROWS[index], 2.0f * ARROW_BOB), arrowSize));
-}
-
-void CWinTutorial::forEachOtherControl(const std::function<bool(const CWindowBase&, const Rect&)>& visit) const {
-    const CWindowMgr* manager = CWindowMgr::Instance();
-    if (!manager) return;
-    // Panels and lists that fill a window are the ground that the rest lies on.
-    const float largest = width() * height() / 8.0f;
-    for (const CWindowBase* window : manager->windows()) {
-        if (window == this || window == m_cWinMessage.get() || window->hide()) continue;
-        const CWinContents& contents = *window->getContents();
-        for (int i = 0; i < contents.count(); ++i) {
-            const CWinCtrlBase* ctrl = contents.Item(i);
-            if (ctrl->hide() || ctrl->width() * ctrl->height() > largest) continue;
-            if (visit(*window, rectAt(getPos(ctrl->screenPosition()), ctrl->size()))) return;
-        }
-    }
-}
-
-std::vector<Rect> CWinTutorial::otherControls() const {
-    std::vector<Rect> rects;
-    forEachOtherControl([&](const CWindowBase&, const Rect& rect) {
-        rects.push_back(rect);
-        return false;
-    });
-    return rects;
 }
 
 void CWinTutorial::setStick(bool show) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,10 +73,6 @@ public:
     Vec2 Size() const { return m_tFocus.m_size; }
     void setFocusSize(Vec2 size) { m_tFocus.m_size = size; }
 
-    /// What the message speaks of, kept in sight without a frame until the message changes.
-    void setSubjects(std::vector<Ref<CWinCtrlBase>> subjects) { m_aSubject = std::move(subjects); }
-    const std::vector<Ref<CWinCtrlBase>>& subjects() const { return m_aSubject; }
-
     /// Centred on `x`; message 0 hides it.
     void setExplain(uint32_t message, float x, float y);
     /// The hint of a finger that drags, and of one that flicks.
@@ -92,21 +87,16 @@ public:
     /// Takes its message along, whose veil would go on taking every touch.
     bool onClose(int iCloseInfo) override;
 
-    /// What the message must not cover: the frame on its whole way, the arrow as it bobs, the explanation, and the
-    /// characters that the tutorial shows, in the overlay's layout.
+    /// What the message must not cover: the frame on its whole way, the arrow as it bobs, and the foes that the
+    /// tutorial speaks of, in the overlay's layout.
     std::vector<Rect> keepClear() const;
 
 private:
     void updateFocus();
-    /// The explanation and the plate that it reads on.
     void placeExplain();
     void keepCharactersClear(std::vector<Rect>& rects) const;
     std::optional<Rect> figureOnScreen(const engine::Camera& camera, const Vec3& feet) const;
     void placeCursor(Vec2 corner, Vec2 frameSize);
-    /// Where the controls of the other windows lie, in the overlay's layout.
-    std::vector<Rect> otherControls() const;
-    /// Stops when `visit` answers true.
-    void forEachOtherControl(const std::function<bool(const CWindowBase&, const Rect&)>& visit) const;
     void updateHint();
 
     Ref<CTutorialBase> m_cTutorial;
@@ -115,8 +105,6 @@ private:
     Ref<CWinCtrlBase> m_ctrlCursor;
     Ref<CWinCtrlBase> m_ctrlStick;
     Ref<CWinCtrlBase> m_ctrlExplain;
-    Ref<CWinCtrlBase> m_ctrlExplainPlate;
-    std::vector<Ref<CWinCtrlBase>> m_aSubject;
     Vec2 m_posExplain;
     t_TutorialFocus m_tFocus;
     std::array<t_StickAnimation, 4> m_aStickAnimation{

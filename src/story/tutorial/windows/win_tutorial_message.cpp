@@ -74,45 +74,28 @@ std::vector<Rect> CWinTutorialMessage::coveredAt(Vec2 corner, Vec2 frameSize) co
     return rects;
 }
 
-std::vector<Rect> CWinTutorialMessage::covered() const {
-    return coveredAt(m_ctrlFrame->position(), m_ctrlFrame->size());
-}
-
-// The nearest top, above or below what is to stay in sight, at which nothing of the message covers it. A message
-// that the layout places also keeps off as many other controls as it can.
+// The nearest top, above or below what is to stay in sight, at which nothing of the message covers it.
 float CWinTutorialMessage::clearTop(float x, float top, Vec2 frameSize) const {
-    const auto covers = [&](float candidate, const std::vector<Rect>& rects) {
-        int count = 0;
-        for (const Rect& part : coveredAt({x, candidate}, frameSize)) {
-            count +=
-                static_cast<int>(std::ranges::count_if(rects, [&](const Rect& kept) { return overlap(part, kept); }));
-        }
-        return count;
+    const auto covers = [&](float candidate) {
+        return std::ranges::any_of(coveredAt({x, candidate}, frameSize), [&](const Rect& part) {
+            return std::ranges::any_of(m_aKeepClear, [&](const Rect& kept) { return overlap(part, kept); });
+        });
     };
-    const bool isLaidOut = m_eTMP == e_TutorialMessagePos::None;
-    const auto others = [&](float candidate) { return isLaidOut ? covers(candidate, m_aKeepOff) : 0; };
-    if (covers(top, m_aKeepClear) == 0 && others(top) == 0) return top;
+    if (!covers(top)) return top;
 
     float height = 0.0f;
     for (const Rect& part : coveredAt({x, 0.0f}, frameSize)) height = std::max(height, part.yMax());
     const float highest = BriselConfigBase::safeArea().y;
     const float lowest = static_cast<float>(engine::screen::height()) - height;
-    std::vector<float> candidates{top, highest, lowest};
-    for (const std::vector<Rect>* rects : {&m_aKeepClear, &m_aKeepOff}) {
-        for (const Rect& kept : *rects) {
-            candidates.push_back(kept.y - height - CLEARANCE);
-            candidates.push_back(kept.yMax() + CLEARANCE);
-        }
+    std::vector<float> candidates{highest, lowest};
+    for (const Rect& kept : m_aKeepClear) {
+        candidates.push_back(kept.y - height - CLEARANCE);
+        candidates.push_back(kept.yMax() + CLEARANCE);
     }
     std::optional<float> best;
-    int fewest = 0;
     for (const float candidate : candidates) {
-        if (candidate < highest || candidate > lowest || covers(candidate, m_aKeepClear) > 0) continue;
-        const int count = others(candidate);
-        if (!best || count < fewest || (count == fewest && std::abs(candidate - top) < std::abs(*best - top))) {
-            best = candidate;
-            fewest = count;
-        }
+        if (candidate < highest || candidate > lowest || covers(candidate)) continue;
+        if (!best || std::abs(candidate - top) < std::abs(*best - top)) best = candidate;
     }
     return best.value_or(top);
 }
@@ -122,7 +105,8 @@ void CWinTutorialMessage::onUpdate() {
     Vec2 corner = m_ctrlFrame->position();
     if (!m_top) m_top = corner.y;
     if (const auto top = placedTop(frameSize.y)) m_top = *top + m_offset.y;
-    // A placement alone may put the frame over the very control that the step points at, or over the hero.
+    // A placement alone may put the message over the very control that the step points at, or over the foe that it
+    // speaks of.
     corner.y = clearTop(corner.x, *m_top, frameSize);
 
     m_ctrlFrame->setPosition(corner);

@@ -40,10 +40,6 @@ public:
     /// What the frame, the guide and the button must leave in sight, in the window's layout; the frame moves up or
     /// down as little as it can to clear them.
     void setKeepClear(std::vector<Rect> rects) { m_aKeepClear = std::move(rects); }
-    /// The controls of other windows, which a frame that keeps the layout's place covers as few of as it can.
-    void setKeepOff(std::vector<Rect> rects) { m_aKeepOff = std::move(rects); }
-    /// The frame, the guide and the button where they are now.
-    std::vector<Rect> covered() const;
 
     void onCreate() override;
     void onUpdate() override;
@@ -67,7 +63,6 @@ private:
     Ref<CWinCtrlBase> m_ctrlFocus;
     e_TutorialMessagePos m_eTMP = e_TutorialMessagePos::None;
     std::vector<Rect> m_aKeepClear;
-    std::vector<Rect> m_aKeepOff;
     /// Where the frame's top would be without anything to keep clear of; the layout's until it is placed.
     std::optional<float> m_top;
 };
