@@ -552,5 +552,27 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
     RecordProperty("cases", cases);
 }
 
+TEST_F(Play, ContinueAfterOpeningAChestFindsTheHeroBesideIt) {
+    // The chest saves on the step that touches it. Quit at once, in its show or at its message, Continue puts the hero
+    // back where he stood then, not at the floor's stairs.
+    for (const auto& [column, frames] : {std::pair(3, 0), {2, SECOND}, {4, 4 * SECOND}}) {
+        SCOPED_TRACE(fmt::format("from column {}, quit {} frames after", column, frames));
+        restart();
+        newGame();
+        warp(CELLARS_1);
+        jumpTo(*this, KEY_ROOM, column, 3);
+        const Vec3 chest = roomCell(KEY_ROOM, 3, 1);
+        walkToward(chest, [] { return hero().blockInput(); });
+        step(frames);
+        const Vec2 saved = own().savedata().m_tPlayeSave.m_position;
+        restart();
+        continueGame();
+        EXPECT_EQ(map().area(), KEY_ROOM);
+        EXPECT_EQ(Vec2(hero().position().x, hero().position().z), saved);
+        EXPECT_LT(distance(saved, Vec2(chest.x, chest.z - Grid::SIZE)), 1.0f);
+        EXPECT_EQ(own().keynum(), 1);
+    }
+}
+
 }  // namespace dungeon
 }  // namespace brisel::test
