@@ -9,6 +9,7 @@
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "items/field/pop_disp.h"
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
 #include "map/generator/map_generator.h"
@@ -445,11 +446,13 @@ void pressPlates(Driver& game) {
     }
 }
 
-/// The hero stands at a place, awake, with the room's monsters struck down.
+/// The hero stands at a place, with the room's monsters struck down and what they dropped gone, so that no chest of
+/// theirs stands in a drag's way.
 bool standsAt(Driver& game, const Doorway& doorway, const Vec3& place) {
     map().warp(game.hero(), place, doorway.room);
     game.runUntil([] { return !Driver::hero().blockInput() && !map().isChangeArea(); });
     clearRoom(game);
+    CPopDisp::Instance()->clear();
     game.step(Driver::SECOND / 4);
     return !game.hero().isDrop() && length(engine::flattened(game.hero().position() - place)) < 0.05f;
 }
