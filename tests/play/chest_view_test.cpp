@@ -176,7 +176,7 @@ TEST_F(Play, EveryChestShowsItsFind) {
         {"key", CELLARS_1, KEY_ROOM, 3, 1, {}},
         {"bow", CELLARS_1, BOW_ROOM, 3, 1, {}},
         {"hook", CELLARS_2, HOOK_ROOM, 4, 1, {}},
-        {"potion", CELLARS_2, ANTEROOM, 2, 1, {}},
+        {"potion", CELLARS_2, ANTEROOM, 1, 1, {}},
         {"boss_key", CELLARS_2, FERRY_ROOM, 3, 1, {}, 1},
         {"charm", CELLARS_2, BELT_ROOM, 3, 1, {}},
         {"sword", CELLARS_2, GOAL_ROOM, 3, 1, {}, 4, pushBlocksOntoGoals},

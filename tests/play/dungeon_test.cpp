@@ -1,3 +1,5 @@
+#include <set>
+
 #include "characters/camera/follow_camera.h"
 #include "characters/monster/npc_base.h"
 #include "characters/player/player.h"
@@ -7,6 +9,7 @@
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "items/field/pop_disp.h"
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
 #include "map/generator/map_generator.h"
@@ -18,6 +21,7 @@
 #include "mapobjects/floors/move_floor.h"
 #include "mapobjects/props/tool_targets.h"
 #include "mapobjects/switches/color_sign.h"
+#include "mapobjects/switches/floor_switch.h"
 #include "mapobjects/warps/warp.h"
 #include "resources/sound/sound_effect_mgr.h"
 #include "support/play.h"
@@ -45,6 +49,8 @@ constexpr int WEST_CANDLE = gimmick(4);
 constexpr int EAST_CANDLE = gimmick(5);
 constexpr int CRYSTAL = gimmick(6);
 constexpr int PEG_BROKEN = gimmick(7);
+constexpr int GUARDIAN_MET = t_Flag::Kind_Story | 8;
+constexpr int GUARDIAN_BEATEN = t_Flag::Kind_Story | 9;
 
 const Vec3 NORTH = engine::VEC3_FORWARD;
 const Vec3 EAST = engine::VEC3_RIGHT;
@@ -391,6 +397,184 @@ TEST_F(Play, HouseAndStatue) {
     EXPECT_THAT(readMessage(), testing::Not(testing::IsEmpty()));
     EXPECT_FALSE(map().getArea()->block());
     EXPECT_FALSE(hero().blockInput());
+}
+
+/// A doorway of the current floor, as its room sees it.
+struct Doorway {
+    Vec3 middle;
+    Vec3 inward;
+    Vec3 across;
+    int room;
+};
+
+/// Every passage of the floor, with its door open.
+std::vector<Doorway> openDoorways() {
+    const int topRoad = map().generator()->topRoad();
+    std::vector<Doorway> doorways;
+    for (int y = map().originy(); y < map().originy() + map().height(); ++y) {
+        for (int x = map().originx(); x < map().originx() + map().width(); ++x) {
+            const t_Grid& cell = map().Item(x, y);
+            if (cell.m_type != t_Room::GRID_TYPE_CHANGE_AREA && cell.m_type != t_Room::GRID_TYPE_CHANGE_AREA_DOOR)
+                continue;
+            // A door with flags opens on them, a key door on its first; one that waits for the room to be cleared
+            // opens when its monsters are struck down.
+            const bool opensOnFlags = !cell.m_param.empty() && cell.m_param[0] != 1;
+            for (size_t i = 1; opensOnFlags && i < cell.m_param.size(); ++i) own().setFlag(cell.m_param[i]);
+            const int room = cell.getArea(0) < topRoad ? cell.getArea(0) : cell.getArea(1);
+            doorways.push_back(
+                {Grid(x, y).position(), Dir::delta[cell.dir()], Dir::delta[(cell.dir() + 1) % Dir::Num], room});
+        }
+    }
+    std::ranges::stable_sort(doorways, {}, &Doorway::room);
+    return doorways;
+}
+
+/// Pushes each block of the area that stands beside a plate onto it, for the bridges that the plates raise.
+void pressPlates(Driver& game) {
+    std::vector<Grid> blocks;
+    std::set<std::pair<int, int>> plates;
+    for (IMapObject* object : map().getArea()->areamesh()->mapObjects()) {
+        const Grid cell(object->position());
+        if (dynamic_cast<CMovableBlock*>(object)) blocks.push_back(cell);
+        if (dynamic_cast<CSwitch*>(object)) plates.emplace(cell.x, cell.y);
+    }
+    for (const Grid& block : blocks) {
+        for (int side = 0; side < Dir::Num; ++side) {
+            if (plates.contains({block.x + Dir::dx[side], block.y + Dir::dy[side]}))
+                game.moveBlock(block.position(), side, 1);
+        }
+    }
+}
+
+/// The hero stands at a place, with the room's monsters struck down and what they dropped gone, so that no chest of
+/// theirs stands in a drag's way.
+bool standsAt(Driver& game, const Doorway& doorway, const Vec3& place) {
+    map().warp(game.hero(), place, doorway.room);
+    game.runUntil([] { return !Driver::hero().blockInput() && !map().isChangeArea(); });
+    clearRoom(game);
+    CPopDisp::Instance()->clear();
+    game.step(Driver::SECOND / 4);
+    return !game.hero().isDrop() && length(engine::flattened(game.hero().position() - place)) < 0.05f;
+}
+
+/// Drags as a person does, the finger moving out from where it came down and resting, toward the doorway, until the
+/// hero crosses or comes to a stand; answers whether he crossed.
+bool dragInto(Driver& game, const Vec3& aim) {
+    constexpr float REACH = 110.0f;
+    constexpr int OUTWARD_FRAMES = 8;
+    constexpr int STANDING_FRAMES = Driver::SECOND / 3;
+    constexpr int LONGEST_DRAG = 3 * Driver::SECOND;
+    // The stick turns screen axes into ground directions through the camera, which looks down at a slant.
+    const CFollowCamera& camera = *game.hero().camera();
+    const Vec3 right = engine::flattened(camera.right());
+    const Vec3 up = engine::flattened(camera.up());
+    const Vec3 way = engine::flattened(aim - game.hero().position());
+    const Vec2 stick = engine::normalized(Vec2(dot(way, right) / dot(right, right), dot(way, up) / dot(up, up)));
+
+    game.press(Driver::STICK);
+    game.step();
+    Vec3 last = game.hero().position();
+    int standing = 0;
+    for (int frame = 1; frame <= LONGEST_DRAG && standing < STANDING_FRAMES && !map().isChangeArea(); ++frame) {
+        const float out = std::min(1.0f, static_cast<float>(frame) / OUTWARD_FRAMES);
+        game.moveTo(Driver::STICK + stick * (REACH * out));
+        game.step();
+        standing = distance(game.hero().position(), last) < 0.005f ? standing + 1 : 0;
+        last = game.hero().position();
+    }
+    const bool crosses = map().isChangeArea();
+    game.release();
+    game.step(2);
+    if (crosses) game.runUntil([] { return !map().isChangeArea(); });
+    return crosses;
+}
+
+TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
+    // From two cells into the room and a little off the doorway's middle, a drag aims at the doorway, to either side
+    // of its middle, or at its middle from farther off. A drag that does not get him through is followed by one at
+    // the middle, from where he stands.
+    struct Approach {
+        float off;
+        float aim;
+    };
+    constexpr Approach APPROACHES[] = {{0.8f, 0.7f}, {0.8f, -0.7f}, {1.6f, 0.0f}};
+    constexpr float DEPTH = 2.0f * Grid::SIZE;
+    constexpr int MOST_DRAGS = 8;
+    newGame();
+    // The guardian's room plays no scene.
+    own().setFlag(GUARDIAN_MET);
+    own().setFlag(GUARDIAN_BEATEN);
+    int drags = 0;
+    int cases = 0;
+    for (const uint32_t floor : {CELLARS_1, CELLARS_2}) {
+        warp(floor);
+        int room = -1;
+        for (const Doorway& doorway : openDoorways()) {
+            const Vec3 front = doorway.middle + doorway.inward * DEPTH;
+            if (doorway.room != room) {
+                room = doorway.room;
+                ASSERT_TRUE(standsAt(*this, doorway, front));
+                pressPlates(*this);
+                screenshot(fmt::format("doorways_{}_{}", MulId(floor).Middle(), room));
+            }
+            for (const float side : {1.0f, -1.0f}) {
+                // The jambs leave a strip of their cells open toward the doorway, which a road that turned right
+                // outside it would join, past the passage.
+                const Grid outside(doorway.middle + (doorway.across * side - doorway.inward) * Grid::SIZE);
+                EXPECT_TRUE(map().Item(outside.x, outside.y).isWall())
+                    << "the road out of the doorway at (" << doorway.middle.x << ", " << doorway.middle.z
+                    << ") turns beside it";
+                for (const Approach& approach : APPROACHES) {
+                    // A bridge, or a wall that runs on from the doorway's side, is as far as he may stand off.
+                    Vec3 start;
+                    bool stands = false;
+                    for (int quarters = 4; !stands && quarters >= 0; --quarters) {
+                        start = front + doorway.across * (side * approach.off * static_cast<float>(quarters) / 4.0f);
+                        stands = standsAt(*this, doorway, start);
+                    }
+                    const std::string where =
+                        fmt::format("the doorway at ({}, {}) of room {}.{}, from ({}, {})", doorway.middle.x,
+                                    doorway.middle.z, MulId(floor).Middle(), doorway.room, start.x, start.z);
+                    if (!stands) {
+                        ADD_FAILURE() << "there is no standing at the start to " << where;
+                        continue;
+                    }
+                    int tries = 1;
+                    for (Vec3 aim = doorway.middle + doorway.across * (side * approach.aim);
+                         !dragInto(*this, aim) && tries < MOST_DRAGS; aim = doorway.middle) {
+                        ++tries;
+                    }
+                    EXPECT_EQ(tries, 1) << where << " aiming " << side * approach.aim << " off its middle";
+                    drags += tries;
+                    ++cases;
+                }
+            }
+        }
+    }
+    RecordProperty("drags", drags);
+    RecordProperty("cases", cases);
+}
+
+TEST_F(Play, ContinueAfterOpeningAChestFindsTheHeroBesideIt) {
+    // The chest saves on the step that touches it. Quit at once, in its show or at its message, Continue puts the hero
+    // back where he stood then, not at the floor's stairs.
+    for (const auto& [column, frames] : {std::pair(3, 0), {2, SECOND}, {4, 4 * SECOND}}) {
+        SCOPED_TRACE(fmt::format("from column {}, quit {} frames after", column, frames));
+        restart();
+        newGame();
+        warp(CELLARS_1);
+        jumpTo(*this, KEY_ROOM, column, 3);
+        const Vec3 chest = roomCell(KEY_ROOM, 3, 1);
+        walkToward(chest, [] { return hero().blockInput(); });
+        step(frames);
+        const Vec2 saved = own().savedata().m_tPlayeSave.m_position;
+        restart();
+        continueGame();
+        EXPECT_EQ(map().area(), KEY_ROOM);
+        EXPECT_EQ(Vec2(hero().position().x, hero().position().z), saved);
+        EXPECT_LT(distance(saved, Vec2(chest.x, chest.z - Grid::SIZE)), 1.0f);
+        EXPECT_EQ(own().keynum(), 1);
+    }
 }
 
 }  // namespace dungeon

@@ -75,7 +75,10 @@ void COwnData::gatherPlayer(const CPlayer* player) {
         record.m_aASO.clear();
         return;
     }
-    record.m_position = {player->position().x, player->position().z};
+    // Where his last walk left him. While he walks, `position` is the point the walk is heading for, not yet tested:
+    // a chest saves on the step that touches it, and Continue found that point inside the chest and sent him to the
+    // stairs.
+    record.m_position = {player->positionOld().x, player->positionOld().z};
     record.m_angBody = player->angle();
     record.m_hp = player->hp();
     record.m_aASO = player->abnormalstatebuffer().get();

@@ -152,9 +152,9 @@ void lowerCellars(Driver& game) {
     hero.use(e_Treasure::Hook, NORTH);
     for (const auto& [column, row] : {std::pair(2, 5), {1, 5}, {1, 2}, {3, 1}}) hero.goTo(roomCell(CHASM, column, row));
 
-    hero.enterAreaOf(roomCell(ANTEROOM, 2, 2));
-    hero.goTo(roomCell(ANTEROOM, 2, 2));
-    hero.openChest(roomCell(ANTEROOM, 2, 1));
+    hero.enterAreaOf(roomCell(ANTEROOM, 1, 2));
+    hero.goTo(roomCell(ANTEROOM, 1, 2));
+    hero.openChest(roomCell(ANTEROOM, 1, 1));
     hero.keepAtHand(e_Treasure::PotionLevel);
     hero.enterAreaOf(roomCell(FERRY_ROOM, 3, 6));
     rideFerry(game, 6, 2);
