@@ -98,7 +98,7 @@ void CTreasure::touch(CChar& chr) {
     } else if (isOpening() || (player && player->blockInput())) {
         chr.setEnterResult(e_EnterResult::Through);
     } else if (!player) {
-        // Letting all but the player through, a closed chest let a monster leap across it onto a hero whose blow at
+        // Letting all but the player through, a closed chest let a monster leap through it onto a hero whose blow at
         // the monster only opened the chest. It stands in their way as an open one does, but lets out one it fell on.
         chr.setEnterResult(isLeftBy(chr) ? e_EnterResult::Through : e_EnterResult::Sliding);
     } else if (m_isOwnStepDue && !player->isMove()) {
