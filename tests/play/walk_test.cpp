@@ -9,11 +9,13 @@
 #include "core/system/main_system.h"
 #include "engine/maths/random.h"
 #include "map/map.h"
+#include "mapobjects/warps/warp.h"
 #include "resources/packages/asset_bundle_mgr.h"
 #include "screens/hud/win_main.h"
 #include "screens/system/win_title.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/stages/arena.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -157,6 +159,45 @@ TEST_F(Play, StickAndMapMarkAreDrawn) {
     const engine::Image marked = mapPixels();
     marks.setHide(true);
     EXPECT_GT(differingPixels(marked, mapPixels()), 100);
+}
+
+TEST_F(Play, AHoldAtTheScreensEdgeTurnsTheHeroAndShiftsTheViewUnlessSomethingIsLockedOn) {
+    // In the band along the left edge.
+    constexpr Vec2 EDGE{12.0f, 667.0f};
+    constexpr float HALF_A_SCREEN = 5.0f;
+    struct Case {
+        const char* place;
+        MulId map;
+        bool isLocked;
+    };
+    newGame();
+    for (const auto& [place, map, isLocked] : {Case{"field", VILLAGE_BLOCK, false},
+                                               {"cellars", MulId(1, 0, CWarp::UPSTAIRS), false},
+                                               {"cellars_locked", MulId(1, 0, CWarp::UPSTAIRS), true}}) {
+        SCOPED_TRACE(place);
+        if (CMap::Instance()->id() != map) warp(map);
+        if (isLocked) {
+            const CNpc& dummy = Arena::dummyAt(*this, Arena::HOPPER, hero().position() + Vec3(0.0f, 0.0f, 5.0f));
+            hero().setTarget(dummy.uid(), nullptr);
+        }
+        step(SECOND);
+        const CFollowCamera& camera = *hero().camera();
+        const Vec3 before = camera.target();
+        const Vec2 view = camera.rotationCamera();
+        press(EDGE);
+        step(SECOND);
+        screenshot(fmt::format("walk_look_around_{}", place));
+        EXPECT_NEAR(Angle::Ang2Deg(static_cast<int16_t>(hero().angle())), -90.0f, 1.0f);
+        EXPECT_EQ(camera.rotationCamera(), view) << "the view turned";
+        if (isLocked) {
+            EXPECT_LT(distance(camera.target(), before), 0.01f);
+        } else {
+            EXPECT_LT(camera.target().x, before.x - HALF_A_SCREEN);
+        }
+        release();
+        step(3 * SECOND / 2);
+        EXPECT_LT(distance(camera.target(), before), 0.01f);
+    }
 }
 
 TEST_F(Play, WorldSeam) {

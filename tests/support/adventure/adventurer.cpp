@@ -27,6 +27,8 @@ namespace {
 constexpr int MOST_INTERRUPTIONS = 40;
 constexpr int BLOWS_BEFORE_PICTURE = 10;
 constexpr float THIRSTY_BELOW = 0.45f;
+/// Out of reach of the blows of the monsters there are, the largest included.
+constexpr float SAFE_TO_DRINK = 6.0f;
 
 /// The lessons put the candle into slot 3 and the first equipment set into slot 4.
 int slotFor(e_Treasure tool) {
@@ -36,6 +38,18 @@ int slotFor(e_Treasure tool) {
     case e_Treasure::Candle: return 3;
     default: return 2;
     }
+}
+
+/// The nearest living monster of the hero's area, or null.
+CChar* nearestMonster() {
+    const CPlayer& hero = Driver::hero();
+    CChar* nearest = nullptr;
+    for (CChar* chr : CCharMgr::Instance()->charList()) {
+        if (chr->type() != e_ObjectType::Npc || chr->isDead() || chr->area() != hero.area()) continue;
+        if (!nearest || distance(chr->position(), hero.position()) < distance(nearest->position(), hero.position()))
+            nearest = chr;
+    }
+    return nearest;
 }
 
 bool isOnBar(e_Treasure tool) {
@@ -110,6 +124,17 @@ void Adventurer::drinkIfHurt() {
     if (hero.isDead()) m_game.giveUp("the hero has fallen");
     const bool canDrink = isOnBar(e_Treasure::PotionLevel) && COwnData::Instance()->potion() > 0 && !isHeldUp();
     if (!canDrink || hero.hp() > hero.maxhp() * THIRSTY_BELOW) return;
+    // A blow cuts a drink short, and the potion is gone: one who knows steps out of reach first.
+    if (const Ref<CChar> monster = nearestMonster()) {
+        const auto distanceToIt = [&] {
+            return monster ? distance(monster->position(), hero.position()) : SAFE_TO_DRINK;
+        };
+        if (distanceToIt() < SAFE_TO_DRINK) {
+            m_game.runAlong(engine::flattened(hero.position() - monster->position()), Driver::SECOND,
+                            [&] { return distanceToIt() >= SAFE_TO_DRINK || isHeldUp(); });
+        }
+    }
+    if (isHeldUp()) return;
     m_game.tap<CWinShortCut>(CWinShortCut::RENDERICON_ShortCut0);
     m_game.step(Driver::SECOND / 2);
 }

@@ -78,15 +78,18 @@ CNpc& Arena::monster(uint32_t kind, Vec3 fromMiddle, uint16_t level) {
 }
 
 CNpc& Arena::dummy(uint32_t kind, Vec3 fromMiddle, uint16_t level) {
+    return dummyAt(m_game, kind, MIDDLE + fromMiddle, level);
+}
+
+CNpc& Arena::dummyAt(Driver& game, uint32_t kind, Vec3 place, uint16_t level) {
     CNpcStatus sheet;
     sheet.initialize(kind, level);
-    auto& npc = dynamic_cast<CNpc&>(
-        *CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), MIDDLE + fromMiddle, 0, kind));
+    auto& npc = dynamic_cast<CNpc&>(*CCharMgr::Instance()->create(e_ObjectType::Npc, UID::create(), place, 0, kind));
     npc.initialize(sheet);
     npc.change(e_AIMode::Sleep);
     npc.setAngle(Angle::PI);
-    m_game.runUntil([&] { return !npc.hitbounds().empty(); });
-    m_game.step();
+    game.runUntil([&] { return !npc.hitbounds().empty(); });
+    game.step();
     return npc;
 }
 

@@ -46,6 +46,8 @@ public:
     CNpc& monster(uint32_t kind, Vec3 fromMiddle, uint16_t level = 0);
     /// The same with its AI asleep.
     CNpc& dummy(uint32_t kind, Vec3 fromMiddle, uint16_t level = 0);
+    /// The same, asleep, at a place of whatever map the game is in.
+    static CNpc& dummyAt(Driver& game, uint32_t kind, Vec3 place, uint16_t level = 0);
     /// Gives the hall these spawn groups. They go on from `save`, if there is one; answers the record that they keep.
     std::shared_ptr<t_FloorSaveData> spawn(std::vector<t_NpcPops> groups, std::shared_ptr<t_FloorSaveData> save = {});
     /// Adds a skill to the table under a new identifier.
