@@ -53,6 +53,26 @@ constexpr float ATTACK_PRACTICE_SECONDS = 3.0f;
 constexpr float VICTORY_SECONDS = 2.0f;
 constexpr float CAMERA_MOVE_SECONDS = 1.5f;
 
+/// Nearer to the opponent than this, the hero stands in the line from a camera over his shoulder to its feet.
+constexpr float HIDING_REACH = 4.0f;
+/// So far aside from that line, he and his blade stand clear of the opponent in the picture.
+constexpr float CLEARANCE = 2.0f;
+
+/// Where the look at the opponent comes from: the hero's place, or when he would hide the opponent, a point beside
+/// him, turned about the opponent just far enough that he stands clear, the shorter way round from the camera's yaw.
+Vec3 sightOrigin(const Vec3& hero, const Vec3& opponent, float cameraYaw) {
+    const Vec3 offset = engine::flattened(hero - opponent);
+    const float apart = glm::length(offset);
+    if (apart >= HIDING_REACH) return hero;
+    const int turn = apart > CLEARANCE ? Angle::Rad2Ang(std::asin(CLEARANCE / apart)) : Angle::halfPI;
+    const Vec3 left = Angle::rotateY(offset, turn);
+    const Vec3 right = Angle::rotateY(offset, -turn);
+    const auto swing = [cameraYaw](const Vec3& side) {
+        return std::abs(engine::deltaAngle(cameraYaw, Angle::Ang2Deg(Angle::Atan(-side))));
+    };
+    return opponent + (swing(left) <= swing(right) ? left : right);
+}
+
 }  // namespace
 
 bool CTLFirst::initialize() {
@@ -229,7 +249,10 @@ void CTLFirst::showEnemies() {
     }
     enemyActive(false);
     if (CFollowCamera* camera = m_player->camera()) {
-        setCamera(*camera, nearest->position() + EYE_LEVEL, m_player->position(), PITCH, CAMERA_MOVE_SECONDS, DISTANCE);
+        // Mend: from nearer than HIDING_REACH a look over the hero's shoulder shows his hair and hat where the
+        // opponent stands; it comes from beside him instead.
+        const Vec3 origin = sightOrigin(m_player->position(), nearest->position(), camera->rotationCamera().y);
+        setCamera(*camera, nearest->position() + EYE_LEVEL, origin, PITCH, CAMERA_MOVE_SECONDS, DISTANCE);
     }
     next();
 }
