@@ -4,7 +4,6 @@
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "map/cell_codes.h"
 #include "map/map.h"
 #include "mapobjects/warps/warp.h"
@@ -65,19 +64,6 @@ Sight sightOf(const Doorway& door, const Vec3& cell, float floor, const engine::
     return sight;
 }
 
-/// The picture without the hero and his shadow.
-engine::Image withoutTheHero(Driver& game) {
-    std::vector<engine::Renderer*> shown;
-    for (engine::Renderer* renderer : Driver::hero().gameObject()->componentsInTree<engine::Renderer>()) {
-        if (!renderer->isEnabled()) continue;
-        renderer->setEnabled(false);
-        shown.push_back(renderer);
-    }
-    engine::Image picture = game.engine().screenshot();
-    for (engine::Renderer* renderer : shown) renderer->setEnabled(true);
-    return picture;
-}
-
 /// How much of the way in the hero hides.
 float hiddenShare(const Sight& sight, const engine::Image& with, const engine::Image& without) {
     constexpr int VISIBLE_DIFFERENCE = 8;
@@ -126,7 +112,7 @@ TEST_F(Play, EveryDoorwayShowsWhereTheHeroGoes) {
         step(MIDDLE_OF_THE_FADE);
         const engine::Image picture = screenshot(fmt::format("door_view_{}", door.name));
         const Sight sight = sightOf(door, cell, floor, picture);
-        const float hidden = hiddenShare(sight, picture, withoutTheHero(*this));
+        const float hidden = hiddenShare(sight, picture, pictureWithout(Driver::hero()));
         EXPECT_LE(hidden, MOST_HIDDEN);
         EXPECT_GE(sight.inPicture, LEAST_IN_SIGHT);
         runUntil(isInField, 10 * SECOND);

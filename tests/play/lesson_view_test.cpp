@@ -5,7 +5,6 @@
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/running.h"
 #include "story/tutorial/tl_first.h"
 #include "story/tutorial/tutorial_mgr.h"
@@ -40,19 +39,6 @@ bool touchesTheRim(const Pixels& pixels, const engine::Image& picture) {
     return false;
 }
 
-/// Draws the picture with the renderers under a character switched off.
-engine::Image pictureWithout(Driver& game, const CChar& chr) {
-    std::vector<engine::Renderer*> shown;
-    for (engine::Renderer* renderer : chr.gameObject()->componentsInTree<engine::Renderer>()) {
-        if (!renderer->isEnabled()) continue;
-        renderer->setEnabled(false);
-        shown.push_back(renderer);
-    }
-    engine::Image picture = game.engine().screenshot();
-    for (engine::Renderer* renderer : shown) renderer->setEnabled(true);
-    return picture;
-}
-
 /// What shows of a monster in the picture and what of it lies behind the hero, as shares of its whole figure.
 struct Sight {
     /// The picture, with what is hidden of the figure painted over.
@@ -72,15 +58,15 @@ Sight sightOf(Driver& game, const CChar& monster) {
         camera->layers = camera->isMain ? camera->layers & (e_Layer::NpcSheer | e_Layer::NpcNoSheer) : 0;
     }
     const engine::Image alone = game.engine().screenshot();
-    const Pixels figure = visiblyDiffering(alone, pictureWithout(game, monster));
+    const Pixels figure = visiblyDiffering(alone, game.pictureWithout(monster));
     for (const auto& [camera, mask] : layers) camera->layers = mask;
 
     // The picture as it is, but for the pass that shows a figure's outline through what stands before it.
     Node* sheer = Node::findInScene("Sheer Camera");
     if (sheer) sheer->setActive(false);
     const engine::Image picture = game.engine().screenshot();
-    const Pixels shown = visiblyDiffering(picture, pictureWithout(game, monster));
-    const Pixels heroes = visiblyDiffering(picture, pictureWithout(game, Driver::hero()));
+    const Pixels shown = visiblyDiffering(picture, game.pictureWithout(monster));
+    const Pixels heroes = visiblyDiffering(picture, game.pictureWithout(Driver::hero()));
     if (sheer) sheer->setActive(true);
 
     Sight sight;

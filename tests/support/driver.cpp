@@ -5,10 +5,11 @@
 #include "app/scenes/scenes.h"
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
-#include "map/area/area.h"
-#include "map/map.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "map/area/area.h"
+#include "map/map.h"
 #include "support/build_paths.h"
 #include "support/pictures.h"
 #include "ui/window_mgr.h"
@@ -74,7 +75,8 @@ void Driver::giveUp(const std::string& reason, Caller caller) {
         for (const Hold* hold : {&player->inputHold(), &player->cameraHold(), &player->sleepHold()})
             if (hold->isHeld()) text += "\n  " + hold->describe();
     }
-    if (const CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr; area && area->blockHold().isHeld())
+    if (const CArea* area = CMap::Instance() ? CMap::Instance()->getArea() : nullptr;
+        area && area->blockHold().isHeld())
         text += "\n  " + area->blockHold().describe();
     log.clear();
     screenshot("stuck");
@@ -86,6 +88,18 @@ engine::Image Driver::screenshot(const std::string& name) {
     engine::Image image = m_engine->screenshot();
     keepScreenshot(image, screenshotPrefix + name);
     return image;
+}
+
+engine::Image Driver::pictureWithout(const CChar& chr) {
+    std::vector<engine::Renderer*> shown;
+    for (engine::Renderer* renderer : chr.gameObject()->componentsInTree<engine::Renderer>()) {
+        if (!renderer->isEnabled()) continue;
+        renderer->setEnabled(false);
+        shown.push_back(renderer);
+    }
+    engine::Image picture = m_engine->screenshot();
+    for (engine::Renderer* renderer : shown) renderer->setEnabled(true);
+    return picture;
 }
 
 void Driver::press(const Vec2& point, int finger) {

@@ -64,6 +64,8 @@ public:
 
     /// Draws, and keeps the picture under that name in the build's folder "screenshots".
     engine::Image screenshot(const std::string& name);
+    /// Draws the picture with the renderers under a character switched off, and keeps it nowhere.
+    engine::Image pictureWithout(const CChar& chr);
 
     // Fingers and keys.
 
