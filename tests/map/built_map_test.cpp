@@ -441,5 +441,29 @@ TEST_F(BuiltMap, AFloorHasItsStairsOneTriggerForEachDoorAndOneAreaInSight) {
         map().enumrateGrids([](const t_Grid& cell) { return cell.m_type == t_Room::GRID_TYPE_DOWNSTAIRS; }).empty());
 }
 
+TEST_F(BuiltMap, ARoadThatBendsAlongItsEdgesHasNoSpawnGroups) {
+    // The road of this floor runs along the edges of its rectangle, where monsters cannot appear.
+    constexpr MulId ROADS{9, 0, 7};
+    t_FloorHeader file;
+    file.m_aFloorData = {dungeonOf(9, {1})};
+    file.m_aFloor = {twoRoomFloor(1, 0, 0)};
+    file.m_aFloor[0].m_mPop = ROADS;
+    t_PopData roads = popData(ROADS);
+    t_NpcPops& group = roads.m_aPops.emplace_back();
+    group.m_eCondition = e_PopCondition::Killed;
+    group.m_params = {5, 1};
+    file.m_aPopData = {roads};
+    add(file);
+    map().create(9, 0);
+    ASSERT_TRUE(awaitBuild());
+    map().setArea(0);
+
+    ASSERT_EQ(std::pair(int{map().generator()->topRoad()}, int{map().generator()->areaNum()}), std::pair(2, 3));
+    const GridRect& road = map().getArea(2)->areamesh()->gridRect();
+    EXPECT_GE(std::min(road.width(), road.height()), 4);
+    EXPECT_EQ(map().getArea(2)->floorsavedata(), nullptr);
+    EXPECT_NE(map().getArea(0)->floorsavedata(), nullptr);
+}
+
 }  // namespace
 }  // namespace brisel::maptest
