@@ -70,6 +70,10 @@ protected:
         rows[14] = "...............T..";  // row 18
         t_Room& block = file.m_aRoom.emplace_back(drawRoom({250, 1, 1}, rows));
         block.cell(15, 5).type = t_Room::GRID_TYPE_CANNOT_ENTER;
+        // A house in a block that comes within reach when the player walks east, whose model loads meanwhile.
+        t_Room& east = file.m_aRoom.emplace_back(drawRoom({250, 3, 0}, std::vector(18, std::string(18, '.'))));
+        east.cell(8, 8).type = t_Room::GRID_TYPE_BUILDING;
+        east.cell(8, 8).param = {1, 0};
         file.m_aPopData = {popData({250, 1, 1}), popData({250, 2, 1})};
         add(file);
         map().createWorldMap(1, 1);
@@ -186,11 +190,15 @@ TEST_F(Terrain, TheNextBlockFillsTheOtherSlotAndKeepsTheMeshes) {
     const Ref<Node> kept = Node::findInScene("am1-1");
     const Ref<Node> distant = Node::findInScene("am0-1");
     map().createWorldMap(2, 1);
-    ASSERT_TRUE(awaitBuild());
+    // The player stands on the old block's cells all the while the new blocks load.
+    ASSERT_TRUE(map().isBuilding());
+    for (const bool isBuilt : {false, true}) {
+        EXPECT_EQ(map().getGrid(30, 20).m_type, t_Room::GRID_TYPE_CANNOT_ENTER) << isBuilt;
+        EXPECT_EQ(map().getGrid(30, 18).m_type, t_Room::GRID_TYPE_TREE0) << isBuilt;
+        ASSERT_TRUE(awaitBuild());
+    }
     EXPECT_EQ(std::tuple(map().loadResult(), map().area(), map().id().m_value), std::tuple(1, 0, MulId::Id(250, 2, 1)));
     EXPECT_TRUE(kept && !distant && nodesNamed("am3-1") == 1 && nodesNamed("am1-1") == 1);
-    EXPECT_EQ(map().getGrid(30, 20).m_type, t_Room::GRID_TYPE_CANNOT_ENTER);
-    EXPECT_EQ(map().getGrid(30, 18).m_type, t_Room::GRID_TYPE_TREE0);
 }
 
 TEST_F(BuiltMap, WallsReachDownToEachLowerNeighbour) {
