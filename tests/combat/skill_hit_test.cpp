@@ -160,5 +160,22 @@ TEST_F(Fight, ABodyStrikesOnlyInTheChargeThatHoldsTheBlow) {
     }
 }
 
+TEST_F(Fight, AHitStopFreezesTheMotionForAWhileAndThenLetsItGo) {
+    // At the second speed five frames of the skill's clock make exactly the length of a stop.
+    for (const float speed : {1.0f, std::nextafter(1.2f, 0.0f)}) {
+        t_SkillSrcData skill = skillOf({}, 1.0f);
+        skill.m_playSpeed = 1.0f;
+        ASSERT_TRUE(hero().battle().useSkill(arena.define(skill), hero().lookPosition(), speed));
+        hero().battle().setMotion(FiveCC("atkH0"), 1.0f, 0.0f, true);
+        step();
+        hero().battle().current()->setHitstoptiming(0.1f);
+        const auto motionSpeed = [] { return hero().shape()->getAnimationState(0u)->speed; };
+        runUntil([&] { return motionSpeed() == 0.0f; });
+        step(8);
+        EXPECT_EQ(motionSpeed(), 1.0f) << speed;
+        runOut(hero());
+    }
+}
+
 }  // namespace
 }  // namespace brisel::test
