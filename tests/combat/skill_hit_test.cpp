@@ -123,6 +123,20 @@ TEST_F(Fight, TheHookFindsAnAnchorNearItsLineAndPullsTheHeroThere) {
     }
 }
 
+TEST_F(Fight, AHookPutAwayInMidFlightLeavesTheNextShotAlone) {
+    const Vec3 anchor(-14.0f, 0.0f, 14.0f);
+    Arena::place(hero(), anchor + Vec3(1.5f, 0.0f, -8.0f));
+    hero().battle().useSkill(SkillConst::HookSkill, hero().lookPosition(), 1.0f);
+    runUntil([] { return hero().hookskill()->isShooting(); });
+    hero().battle().cancel(true, true);
+    step(2);
+    EXPECT_FALSE(hero().hookskill()->isShooting());
+
+    hero().battle().useSkill(SkillConst::HookSkill, hero().lookPosition(), 1.0f);
+    step(3 * SECOND);
+    EXPECT_LT(distance(hero().position(), Arena::MIDDLE + anchor), 2.0f);
+}
+
 TEST_F(Fight, AHookThatRunsOutExactlyAtTheEndOfAFrameReturns) {
     use(hero(), skillOf({row(Bound::Hook, {60, 1, 0})}));
     hero().battle().setMotion(FiveCC("atkH0"), 1.0f, 0.0f, true);
