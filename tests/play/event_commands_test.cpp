@@ -335,6 +335,29 @@ TEST_F(Play, EventCommands) {
     EXPECT_FALSE(COwnData::Instance()->checkFlag(END_FLAG + 2));
 }
 
+TEST_F(Play, ASecondScenePlayerLeavesTheSceneThatIsPlayingToPlayOn) {
+    newGame();
+    t_Scene script = sceneForTwo(SMITH_NPC);
+    script.m_map.m_mMapId = CMap::Instance()->id();
+    script.m_map.m_aChunk = {command(2, t_ChunkMapEnd{{}, END_FLAG, 0})};
+    EventPlay{*this}.begin(script);
+    const CEventScene* playing = CEventScene::Instance();
+
+    // Started over the field as the one that plays, behind a fade of its own.
+    auto& second = Node::create("scene").addComponent<CEventScene>();
+    EXPECT_EQ(log.take("already exist CEventScene"), 1u);
+    CMainSystem::Instance()->fadeScreen()->startFadeOut(0.5f);
+    second.start(*CEventSceneDataMgr::Instance()->find(TEST_SCENE), false, true);
+    step();
+    size_t players = 0;
+    for (const Node* root : engine::rootNodes()) players += root->componentsInTree<CEventScene>().size();
+    EXPECT_EQ(players, 1u);
+    EXPECT_EQ(CEventScene::Instance(), playing);
+    EXPECT_TRUE(reaches([] { return CMainSystem::Instance()->fadeScreen()->isFadeIn(); }));
+    runUntil(isInField);
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(END_FLAG));
+}
+
 TEST_F(Play, AStageSceneThatEndsUnfadedPlaysOnIntoTheFade) {
     newGame();
     loadStageRoom();
