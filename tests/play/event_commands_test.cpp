@@ -343,11 +343,9 @@ TEST_F(Play, ASecondScenePlayerLeavesTheSceneThatIsPlayingToPlayOn) {
     EventPlay{*this}.begin(script);
     const CEventScene* playing = CEventScene::Instance();
 
-    // Started over the field as the one that plays, behind a fade of its own.
-    auto& second = Node::create("scene").addComponent<CEventScene>();
+    // Started again over the field, behind a fade of its own.
+    EXPECT_EQ(CMainSystem::Instance()->startEventScene(TEST_SCENE), 0);
     EXPECT_EQ(log.take("already exist CEventScene"), 1u);
-    CMainSystem::Instance()->fadeScreen()->startFadeOut(0.5f);
-    second.start(*CEventSceneDataMgr::Instance()->find(TEST_SCENE), false, true);
     step();
     size_t players = 0;
     for (const Node* root : engine::rootNodes()) players += root->componentsInTree<CEventScene>().size();
