@@ -335,6 +335,27 @@ TEST_F(Play, EventCommands) {
     EXPECT_FALSE(COwnData::Instance()->checkFlag(END_FLAG + 2));
 }
 
+TEST_F(Play, ASecondScenePlayerLeavesTheSceneThatIsPlayingToPlayOn) {
+    newGame();
+    t_Scene script = sceneForTwo(SMITH_NPC);
+    script.m_map.m_mMapId = CMap::Instance()->id();
+    script.m_map.m_aChunk = {command(2, t_ChunkMapEnd{{}, END_FLAG, 0})};
+    EventPlay{*this}.begin(script);
+    const CEventScene* playing = CEventScene::Instance();
+
+    // Started again over the field, behind a fade of its own.
+    EXPECT_EQ(CMainSystem::Instance()->startEventScene(TEST_SCENE), 0);
+    EXPECT_EQ(log.take("already exist CEventScene"), 1u);
+    step();
+    size_t players = 0;
+    for (const Node* root : engine::rootNodes()) players += root->componentsInTree<CEventScene>().size();
+    EXPECT_EQ(players, 1u);
+    EXPECT_EQ(CEventScene::Instance(), playing);
+    EXPECT_TRUE(reaches([] { return CMainSystem::Instance()->fadeScreen()->isFadeIn(); }));
+    runUntil(isInField);
+    EXPECT_TRUE(COwnData::Instance()->checkFlag(END_FLAG));
+}
+
 TEST_F(Play, AStageSceneThatEndsUnfadedPlaysOnIntoTheFade) {
     newGame();
     loadStageRoom();

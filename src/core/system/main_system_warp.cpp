@@ -217,9 +217,6 @@ int CMainSystem::startEventScene(uint32_t mId) {
     if (esd->isNeedNewScene()) {
         m_bEventLoad = true;
         startRoutine(doStartEventScene(esd));
-    } else if (CEventScene::Instance()) {
-        log::error("already exist CEventScene");
-        return -3;
     } else {
         auto& scene = Node::create("scene").addComponent<CEventScene>();
         if (fadeScreen()) fadeScreen()->startFadeOut(EVENT_FADE_OUT_SECONDS);

@@ -41,6 +41,7 @@ std::shared_ptr<CMeshResource> CRewardTreasure::getTreasure() {
 }
 
 uint32_t CRewardTreasure::bgm() const {
+    // The music table's drop fanfare; 51.0.10 is the ending's tune, which would play at every chest.
     return c_BGM::DropTreasure;
 }
 

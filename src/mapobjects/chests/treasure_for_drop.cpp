@@ -103,6 +103,7 @@ std::string CTreasure4Drop::getTreasureComment() const {
 }
 
 uint32_t CTreasure4Drop::bgm() const {
+    // The music table's drop fanfare; 51.0.10 is the ending's tune, which would play at every chest.
     return c_BGM::DropTreasure;
 }
 

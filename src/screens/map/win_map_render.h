@@ -45,7 +45,8 @@ public:
     /// A one-room map is shown as the world block that it opens onto.
     bool initialize(uint32_t mapId);
     /// Shows only the part that has been visited, and the block or area `alsoShown`, as large as it fits, in place of
-    /// the whole map.
+    /// the whole map: fitted to the whole world, a block is some fifty pixels wide and the player's mark covers most of
+    /// it, so nothing of the place can be read.
     void setFitsVisited(bool fits, MulId alsoShown = MulId()) {
         m_fitsVisited = fits;
         m_alsoShown = alsoShown;

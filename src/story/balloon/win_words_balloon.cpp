@@ -145,7 +145,7 @@ void CWinWordsBalloon::onRender(CWindowRenderer&) {
     if (m_eState == e_State::None || m_aWordsBalloon.empty()) return;
     if (std::exchange(m_bUpdateMesh, false)) updateBalloonShape();
 
-    // Kept on the screen sideways, even if the tail then misses the speaker.
+    // Near a side of the screen the bubble moves in with its tail, so that the words stay whole.
     const CWindowMgr& windows = *CWindowMgr::Instance();
     const float clearance = 2.0f * BalloonShape::MARGIN + engine::roundEven(m_cRichText->width() / 2.0f);
     Vec2 tip = screenPoint(m_camera);

@@ -154,7 +154,8 @@ void CWinCtrlRenderIcon::render(const Vec3& pos, CWindowMesh*, CWinTextMesh* tex
                                 const ClipRect* clip) {
     if (hasTarget() && m_meshRender && m_regionId == 0) {
         setRegionId(m_meshRender->createRegionId());
-        // Wipes what the region's last holder left in it.
+        // Wipes what the region's last holder left in it. Without a region its camera would clear the whole shared
+        // texture, the other icons' pictures with it.
         if (m_parts) m_camera->renderNow();
     } else if (hasTarget() && m_parts) {
         if (m_NeedToRender && !m_bHideRenderMesh) renderIntoRegion();

@@ -91,7 +91,8 @@ TEST_F(Play, Menu) {
     const engine::Image map = screenshot("menu-map");
     const Vec2 middle = centerOf(*window<CWinMap>().find(CWinMap::CANVAS_Map));
     for (const Vec2& offset : {Vec2(-120.0f, 0.0f), Vec2(120.0f, 0.0f), Vec2(0.0f, -120.0f), Vec2(0.0f, 120.0f)})
-        EXPECT_GT(brightness(pixelAt(map, middle + offset)), 60) << "the village, all that is known, fills the map";
+        EXPECT_GT(brightness(pixelAt(map, middle + offset)), 60)
+            << "the village, all that is known, fills the map, not a square under the player's mark";
 
     leaveMenu(*this);
     EXPECT_EQ(currentPlayer()->battle().Count(), 0) << "nothing was changed";

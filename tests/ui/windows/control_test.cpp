@@ -200,10 +200,21 @@ TEST_F(WindowTest, RenderIconsRenderOncePerRequestAndGiveTheirRegionsBack) {
     const IconWindow& window = *m_manager->create<IconWindow>(layout.build(), nullptr);
     CWinCtrlBase& list = *window.find(LIST);
 
-    // The texture has four regions, so the fifth icon stays empty until another has gone.
+    // The texture has four regions, so the fifth icon stays empty until another has gone. Its camera, pointed at no
+    // region, would clear the whole shared texture and with it the other four pictures.
+    struct DrawCounter : engine::Component {
+        void beforeDraw() override { ++draws; }
+        int draws = 0;
+    };
+    // Its camera is kept running here so that its draws reach the counter: one a step for the frame, and one for each
+    // render into the texture.
     list.resize(5);
+    engine::Node& fifthCamera = list.getContentsFromIndex(4)->find<CWinCtrlRenderIcon>(ROW)->camera()->node();
+    const DrawCounter& fifth = fifthCamera.addComponent<DrawCounter>();
+    fifthCamera.setActive(true);
     step(5);
     EXPECT_EQ(window.renders, 4);
+    EXPECT_EQ(fifth.draws, 5);
     list.getContentsFromIndex(0)->find<CWinCtrlRenderIcon>(ROW)->setNeedToRender(true);
     step(5);
     EXPECT_EQ(window.renders, 5);

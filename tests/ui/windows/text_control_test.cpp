@@ -1,4 +1,5 @@
 #include "engine/platform/text.h"
+#include "ui/controls/scrolling/ctrl_log.h"
 #include "ui/controls/text/ctrl_editbox.h"
 #include "ui/text/sprite_font_mgr.h"
 #include "ui/text/text_fixture.h"
@@ -52,6 +53,23 @@ protected:
 
     EntryWindow* m_window = nullptr;
 };
+
+TEST_F(TextControlTest, ARecycledLogLineTakesItsNewColour) {
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::LOG, 2, {}, {300, 400})
+        .chunk("CONTT", uint8_t{1}, 3u)
+        .ctrl(e_WinCtrlKind::LOGTEXT, 3, {}, {});
+    auto& lines = *openWindow(layout).find<CWinCtrlLog>(2);
+    lines.resize(1);
+    lines.add("hit", WinColor::white);
+    // The only line is taken again for the same sentence in another colour.
+    const CWinCtrlLogText* again = lines.add("hit", WinColor::red);
+    ASSERT_TRUE(again);
+    WinColor color = WinColor::white;
+    Vec3 offset;
+    ASSERT_TRUE(again->logTextOne().getSpriteChar(offset, 0, color));
+    EXPECT_EQ(color, WinColor::red);
+}
 
 TEST_F(TextControlTest, ALengthLimitedBoxCutsOnlyWholeCharacters) {
     const std::pair<std::u16string, std::u16string> CASES[] = {

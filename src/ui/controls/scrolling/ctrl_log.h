@@ -14,12 +14,10 @@ public:
     /// Answers the number of lines.
     int setLog(std::string_view sentence, WinColor color);
     void clearLog();
+    CWinLogTextOne& logTextOne() const { return static_cast<CWinLogTextOne&>(*m_cTextOne); }
 
 protected:
     void onResetCaption() override { captionDone(); }
-
-private:
-    CWinLogTextOne& logTextOne() const { return static_cast<CWinLogTextOne&>(*m_cTextOne); }
 };
 
 /// The latest entries of a stream of text, oldest first, each a copy of the template.

@@ -41,7 +41,7 @@ void CWinCtrlTextArea::fitTextArea() {
     switch (frame ? frame->patch() : e_Patch::None) {
     case e_Patch::None:
         m_contentsSize.set(size());
-        // Without a frame a plain text box keeps the inset of the frame it last had; a frame of one piece has none.
+        // A plain text box without a frame part leaves its inset as it was; a frame of one piece has none.
         if (frame || kind() == e_WinCtrlKind::RICHTEXTBOX) m_textOffset = {};
         break;
     case e_Patch::H3:
