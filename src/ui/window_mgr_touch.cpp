@@ -14,7 +14,7 @@ std::optional<CCollision> CWindowMgr::procCollision() {
     if (m_cStick && m_cStick->state() == CInput::e_State::Press && !m_cStick->isUseWindow()) endTouch();
 
     if (const CWindowBase* top = topMostWindow(); top && top->isFade()) return std::nullopt;
-    // Every window goes with the scene that is fading out, and nothing can be loaded for what a touch would open.
+    // A window tapped in a scene change's fade opened what could load nothing (the menu asked for its models).
     if (CMainSystemBase::isAnySceneChanging()) return std::nullopt;
     return m_cStick ? followTouch() : findTouch();
 }

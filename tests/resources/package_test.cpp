@@ -84,6 +84,17 @@ TEST_F(Resources, AFailedPackageIsTriedOnceMoreAfterFiveSeconds) {
     log.clear();
 }
 
+TEST_F(Resources, APollAsksAgainForAPackageUnloadedSinceItsLastAnswer) {
+    add(1);
+    boot();
+    CAssetBundle* package = nullptr;
+    ASSERT_TRUE(reaches([&] { return packages->checkToLoadAssetbundle(package, 1) == 0; }));
+    packages->release();
+    ASSERT_EQ(package->state(), State::NONE);
+    EXPECT_TRUE(reaches([&] { return packages->checkToLoadAssetbundle(package, 1) == 0; }));
+    EXPECT_TRUE(package->isLoaded());
+}
+
 TEST_F(Resources, APreloadFetchesTheDownloadsAndEndsThoughOtherPackagesAreListed) {
     add(1);
     add(2, {}, e_ResourceFlag::DOWNLOAD_STREAMING);

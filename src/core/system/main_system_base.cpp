@@ -195,7 +195,7 @@ Routine CMainSystemBase::changeSceneRoutine(std::string sScene) {
         m_cFadeScreen->startFadeOut(SCENE_FADE_SECONDS);
         co_await until([this] { return !m_cFadeScreen || !m_cFadeScreen->isFade(); });
     } else {
-        // Whoever asked for the change belongs to the old scene, and must have returned before that goes.
+        // Released at once, the old scene would be destroyed under the component that asked for the change.
         co_await nextFrame();
     }
     co_await until([this] { return !isLoading(); });

@@ -15,7 +15,7 @@ constexpr const char* SHARE_PICTURE = "image.png";
 constexpr MulId SHARE_TEXT{0, 0, 10000};
 constexpr MulId SHARE_CONFIRMATION{0, 0, 20000};
 constexpr float SHARE_SHEET_SECONDS = 1.0f;
-/// A capture is written within a frame or two, unless the disk refuses it.
+/// A capture is written within a frame or two; waiting on one that the disk refused held the share for ever.
 constexpr int MOST_CAPTURE_FRAMES = 60;
 
 std::string storeLink() {

@@ -73,7 +73,7 @@ bool CAssetBundleMgr::isExist(const std::string& file) const {
 }
 
 int CAssetBundleMgr::poll(CAssetBundle*& cAB, uint32_t mId) {
-    // A package that was unloaded between two polls is asked for again.
+    // A package unloaded between two polls would otherwise be waited for for ever.
     if (!cAB || cAB->state() == PackageState::NONE) {
         if (!isInitialized()) return POLL_WAIT;
         cAB = reference(mId);

@@ -107,6 +107,29 @@ TEST_F(MainSystem, ASceneChangeWaitsForTheFadeTheLoadersAndTheBlock) {
     EXPECT_NE(system->fadeScreen(), nullptr);
 }
 
+TEST_F(MainSystem, AChangeBehindAFinishedFadeReplacesTheSceneOnlyAfterItsCallerReturns) {
+    struct Caller : Component {
+        void tick() override {
+            if (std::exchange(asks, false) && system->changeScene("B", false)) events->push_back("asked");
+        }
+        void destroyed() override { events->push_back("caller gone"); }
+        CMainSystemBase* system = nullptr;
+        Events* events = nullptr;
+        bool asks = true;
+    };
+    boot();
+    ASSERT_TRUE(initializes());
+    system->changeScene("A", false);
+    ASSERT_TRUE(finishesChanging());
+    ASSERT_TRUE(system->fadeScreen()->isFadeOut());
+
+    Caller& caller = Node::create("Caller").addComponent<Caller>();
+    caller.system = system;
+    caller.events = &events;
+    EXPECT_TRUE(reaches([this] { return events.size() > 1 && !system->isChangingScene(); }, 60));
+    EXPECT_THAT(events, ElementsAre("A", "asked", "caller gone", "B"));
+}
+
 TEST_F(MainSystem, ASecondSceneChangeReplacesTheFirst) {
     boot();
     ASSERT_TRUE(initializes());

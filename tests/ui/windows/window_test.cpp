@@ -1,3 +1,4 @@
+#include "core/system/main_system_base.h"
 #include "ui/windows/window_fixture.h"
 
 namespace brisel::test {
@@ -185,6 +186,16 @@ TEST_F(WindowTest, AnOverlayOpenedOverATopmostBoxKeepsItsTouches) {
     EXPECT_THAT(overlay.events, ElementsAre("click 20"));
     tap({350, 350});
     EXPECT_THAT(box.events, ElementsAre("click 10"));
+}
+
+TEST_F(WindowTest, NoWindowTakesATouchWhileTheSceneChanges) {
+    SpyWindow& window = open(withButton(1, e_WinStyle::NONE, {0, 0}));
+    auto& system = Node::create("MainSystem").addComponent<CMainSystemBase>();
+    step();
+    system.setBlockChangeScene(true);
+    ASSERT_TRUE(system.changeScene("Next", true));
+    tap({50, 50});
+    EXPECT_THAT(window.events, IsEmpty());
 }
 
 TEST_F(WindowTest, ATouchIsDroppedWithWhatItHeld) {
