@@ -224,7 +224,8 @@ TEST_F(Play, EveryChestShowsItsFind) {
             runUntil([] { return !hero().blockInput(); }, 5 * SECOND);
         }
         expectInSight(place.name, true);
-        runUntil([] { return !hero().blockInput() || CEventScene::Instance(); }, 5 * SECOND);
+        // A find that starts a scene of its own holds the hero until the scene takes him away.
+        runUntil([] { return !currentPlayer() || !hero().blockInput() || CEventScene::Instance(); }, 5 * SECOND);
     }
     log.take("can't create drop treasure");
 }

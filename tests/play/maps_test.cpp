@@ -17,6 +17,7 @@
 #include "story/scene/scene_chunks.h"
 #include "support/pictures.h"
 #include "support/play.h"
+#include "support/short_scene.h"
 #include "support/stages/map_stage.h"
 
 namespace brisel::test {
@@ -161,6 +162,25 @@ TEST_F(Play, WalksOverASeamAndBack) {
     runUntil(settledIn({250, 5, 3}));
     EXPECT_EQ(CCharMgr::Instance()->count(e_ObjectType::Town), people);
     EXPECT_EQ(monsterCount(), 0);
+}
+
+// A scene of its own fades the field out. Run over a seam in the fade, the hero started a build of the next block
+// whose meshes the change of scene refused, and the build broke off.
+TEST_F(Play, NoSeamIsCrossedWhileAnEventSceneFadesTheFieldOut) {
+    newGame();
+    const MulId scene = loadShortScene(0x1F00);
+    warpInWorld(cellOfBlock(5, 3, 14, 7));
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(scene), 0);
+    bool isBuiltInTheFade = false;
+    runAlong({1, 0, 0}, 10 * SECOND, [&] {
+        if (!CMainSystem::Instance()->isChangingScene()) return true;
+        isBuiltInTheFade |= theMap().isBuilding() || theMap().id() != MulId(250, 5, 3);
+        return false;
+    });
+    EXPECT_FALSE(isBuiltInTheFade);
+    runUntil(isInField);
+    EXPECT_EQ(theMap().id(), MulId(250, 5, 3));
+    EXPECT_EQ(Grid(hero().position()).x / t_Room::BLOCK_CELLS, 5);
 }
 
 TEST_F(Play, ClimbsASlopeButNoCliff) {

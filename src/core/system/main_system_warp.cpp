@@ -228,6 +228,9 @@ int CMainSystem::startEventScene(uint32_t mId) {
 Routine CMainSystem::doStartEventScene(const CEventSceneData* esd) {
     co_await until([] { return !CMap::Instance() || !CMap::Instance()->isBuilding(); });
     co_await until([this] { return !m_bWarp; });
+    // Mend: held as for a warp. Free in the fade, the hero crossed a world seam and began a build of the next block
+    // that the change refused.
+    holdLeftScene();
     changeScene(c_Scene::EventScene, true);
     co_await until([this] { return !isChangingScene(); });
 
