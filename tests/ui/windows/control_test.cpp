@@ -156,11 +156,7 @@ TEST_F(WindowTest, ALoopingListShowsItsStartAfterItsEnd) {
 }
 
 TEST_F(WindowTest, ALogKeepsItsLatestLines) {
-    LayoutBuilder layout(1);
-    layout.ctrl(e_WinCtrlKind::LOG, 2, {}, {300, 400})
-        .chunk("CONTT", uint8_t{1}, 3u)
-        .ctrl(e_WinCtrlKind::LOGTEXT, 3, {}, {});
-    auto& lines = *open(layout).find<CWinCtrlLog>(2);
+    auto& lines = *open(logLayout()).find<CWinCtrlLog>(2);
     EXPECT_FALSE(lines.add("before resize", WinColor::white));
     lines.resize(0);
     EXPECT_FALSE(lines.add("no room", WinColor::white));

@@ -55,11 +55,7 @@ protected:
 };
 
 TEST_F(TextControlTest, ARecycledLogLineTakesItsNewColour) {
-    LayoutBuilder layout(1);
-    layout.ctrl(e_WinCtrlKind::LOG, 2, {}, {300, 400})
-        .chunk("CONTT", uint8_t{1}, 3u)
-        .ctrl(e_WinCtrlKind::LOGTEXT, 3, {}, {});
-    auto& lines = *openWindow(layout).find<CWinCtrlLog>(2);
+    auto& lines = *openWindow(logLayout()).find<CWinCtrlLog>(2);
     lines.resize(1);
     lines.add("hit", WinColor::white);
     // The only line is taken again for the same sentence in another colour.

@@ -58,6 +58,15 @@ private:
     std::vector<Part> m_parts = std::vector<Part>(1);
 };
 
+/// A window whose log, control 2, shows its lines through the template of one line, control 3.
+inline LayoutBuilder logLayout() {
+    LayoutBuilder layout(1);
+    layout.ctrl(e_WinCtrlKind::LOG, 2, {}, {300, 400})
+        .chunk("CONTT", uint8_t{1}, 3u)
+        .ctrl(e_WinCtrlKind::LOGTEXT, 3, {}, {});
+    return layout;
+}
+
 /// Notes what happens to it.
 class SpyWindow : public CWindowBase {
 public:
