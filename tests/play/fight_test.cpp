@@ -234,46 +234,30 @@ TEST_F(Play, AClearedMeadowStaysCleared) {
     EXPECT_TRUE(CMap::Instance()->getArea()->isWipeout());
 }
 
-TEST_F(Play, AMonsterLeapsAtTheHeroAgainstAClosedChestAndNotThroughIt) {
+// A closed chest is the hero's to open: a monster passes through it, whichever way it goes, and leaves it shut.
+TEST_F(Play, AClosedChestLetsAMonsterThroughAndStaysShut) {
     constexpr MulId MEADOW{250, 6, 3};
-    constexpr MulId POUNCE{1, 1, 0};
     newGame();
     warpInWorld(blockCell(MEADOW, 13, 13));
     strikeMonsters();
-    // The chest by the pond, closed, with the hero in front of it and a Dewdrop behind it, near enough to leap.
+    // The chest by the pond, closed, and a Dewdrop beside it.
     const Vec3 chest = blockCell(MEADOW, 13, 11);
     CTreasure& treasure = *chestAt(chest);
-    CPlayer& hero = Driver::hero();
-    teleport(chest - Vec3(0.0f, 0.0f, 1.7f));
     CNpc& dewdrop = Arena::dummyAt(*this, Arena::HOPPER, chest + Vec3(0.0f, 0.0f, 2.2f));
-    dewdrop.change(e_AIMode::Stand);
-    const float health = hero.hp();
-    int leaps = 0;
-    float nearest = std::numeric_limits<float>::max();
-    for (int frame = 0; frame < 10 * SECOND; ++frame) {
-        const bool wasLeaping = runningSkill(dewdrop) == POUNCE;
-        step();
-        leaps += runningSkill(dewdrop) == POUNCE && !wasLeaping;
-        nearest = std::min(nearest, dewdrop.position().z - chest.z);
-        if (frame == 2 * SECOND) screenshot("fight-closed-chest");
-    }
-    EXPECT_GE(leaps, 3);
-    EXPECT_GT(nearest, 1.3f) << "it came into the chest";
-    EXPECT_EQ(hero.hp(), health);
-    EXPECT_TRUE(treasure.isLocked());
-
-    // A monster that a chest stands on, as a drop chest falls on one, walks out of it and not further in.
-    dewdrop.change(e_AIMode::Sleep);
-    const auto answerTo = [&](float from, float to) {
+    struct Case {
+        const char* way;
+        float from, to;
+    };
+    for (const auto& [way, from, to] : {Case{"in", 1.6f, 1.35f}, {"further in", 0.5f, 0.25f}, {"out", 0.5f, 0.75f}}) {
         dewdrop.setPositionOld(chest + Vec3(0.0f, 0.0f, from));
         dewdrop.setPosition(chest + Vec3(0.0f, 0.0f, to));
         dewdrop.setEnterResult(e_EnterResult::None);
         static_cast<ICollideObject&>(treasure).enter(dewdrop, {0.0f, 0.0f, to - from});
-        return dewdrop.enterResult();
-    };
-    EXPECT_EQ(answerTo(0.5f, 0.75f), e_EnterResult::Through);
-    EXPECT_EQ(answerTo(0.5f, 0.25f), e_EnterResult::Sliding);
-    EXPECT_EQ(answerTo(1.6f, 1.35f), e_EnterResult::Sliding);
+        EXPECT_EQ(dewdrop.enterResult(), e_EnterResult::Through) << way;
+    }
+    step(SECOND);
+    EXPECT_TRUE(treasure.isLocked());
+    EXPECT_FALSE(treasure.isOpening());
 }
 
 void fillShortcutBar() {

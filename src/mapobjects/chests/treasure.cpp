@@ -2,14 +2,11 @@
 
 #include "characters/model/char_shape.h"
 #include "characters/player/player.h"
-#include "core/config/layers.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
 #include "core/system/share_controller.h"
 #include "core/util/brisel_utility.h"
 #include "effects/play_effect.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/queries.h"
 #include "engine/render/renderer.h"
 #include "items/inventory/item_data_one.h"
 #include "items/treasure_info.h"
@@ -95,12 +92,8 @@ void CTreasure::touch(CChar& chr) {
     CPlayer* player = field::asPlayer(chr);
     if (!m_isUsable || (!isLocked() && !isOpening())) {
         chr.setEnterResult(e_EnterResult::Sliding);
-    } else if (isOpening() || (player && player->blockInput())) {
+    } else if (isOpening() || !player || player->blockInput()) {
         chr.setEnterResult(e_EnterResult::Through);
-    } else if (!player) {
-        // Letting all but the player through, a closed chest let a monster leap through it onto a hero whose blow at
-        // the monster only opened the chest. It stands in their way as an open one does, but lets out one it fell on.
-        chr.setEnterResult(isLeftBy(chr) ? e_EnterResult::Through : e_EnterResult::Sliding);
     } else if (m_isOwnStepDue && !player->isMove()) {
         // A player still against the chest when its refusal is answered, or pushed into it, would be refused again
         // at once, and again: after a refusal only the player's own step tries the chest.
@@ -112,15 +105,6 @@ void CTreasure::touch(CChar& chr) {
         beginOpening(*player);
         chr.setEnterResult(e_EnterResult::Through);
     }
-}
-
-bool CTreasure::isLeftBy(const CChar& chr) const {
-    const Vec3 from = chr.positionOld();
-    const auto isThis = [this](const engine::Collider* collider) { return &collider->node() == &node(); };
-    const auto touched = engine::physics::overlapSphere(from + engine::VEC3_UP * chr.radius(), chr.radius(),
-                                                        e_Layer::Object | e_Layer::EnterableObject);
-    return std::ranges::any_of(touched, isThis) &&
-           dot(engine::flattened(chr.position() - from), engine::flattened(from - node().position())) > 0.0f;
 }
 
 void CTreasure::error(CPlayer& player, e_TreasureError eError) {

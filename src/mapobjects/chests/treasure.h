@@ -57,8 +57,6 @@ private:
     enum class e_Step { Idle, Fanfare, Lid, Lift, Rise, Camera, Message, Ending };
 
     void touch(CChar& chr) override;
-    /// Whether the character stands in the chest, as one that a drop chest falls on, and walks away from its middle.
-    bool isLeftBy(const CChar& chr) const;
     uint32_t seOpen() const override;
     void error(CPlayer& player, e_TreasureError eError);
     uint32_t takeContent();
