@@ -620,8 +620,9 @@ TEST_F(Play, EveryStepOfTheLessonsShowsItsTargetInPlainSight) {
     EXPECT_EQ(COwnData::Instance()->getShortCutInfo(3).m_eTreasure, e_Treasure::Candle);
 }
 
-// The gear of a set covers the whole menu, the bar that the set is dragged to and the way back included.
-TEST_F(Play, ATapOnTheSetToBeDraggedOpensNoGearOverTheLesson) {
+// A tap on the set, where the lesson asks for a drag or points at the way back, opens its gear over the menu. The gear
+// closes with its own button, and the lesson goes on from where it waited.
+TEST_F(Play, TheGearOpenedByATapOnTheSetClosesWithItsButtonAndTheLessonEnds) {
     screenshotPrefix = "tap_set_";
     Pupil pupil(*this);
     newGame();
@@ -630,11 +631,19 @@ TEST_F(Play, ATapOnTheSetToBeDraggedOpensNoGearOverTheLesson) {
     pupil.read(CTLEquipment::Introduce + 1);
     const Ref<CWinCtrlBase> set = pupil.learnEquipmentUpToTheDrag(false);
     for (const int waiting : {static_cast<int>(CTLEquipment::AwaitDrop), static_cast<int>(CTLEquipment::AwaitField)}) {
-        SCOPED_TRACE(waiting == CTLEquipment::AwaitDrop ? "before the drag" : "on the way back");
+        const std::string where = waiting == CTLEquipment::AwaitDrop ? "drag" : "back";
+        SCOPED_TRACE(where);
         tap(*set);
         step(Driver::SECOND);
-        EXPECT_FALSE(findWindow<CWinStatus>());
-        pupil.checkEveryStep(waiting == CTLEquipment::AwaitDrop ? "drag" : "back");
+        const Ref<CWinStatus> gear = findWindow<CWinStatus>();
+        ASSERT_TRUE(gear) << "the tap opened no gear";
+        const CWinCtrlBase& close = *gear->find(CWinStatus::BUTTON_Close);
+        EXPECT_FALSE(close.hide() || close.disable());
+        screenshot("gear_" + where);
+        tap(close);
+        EXPECT_TRUE(reaches([&] { return !gear; }, 2 * Driver::SECOND)) << "the gear stays open";
+        EXPECT_EQ(Pupil::step(), waiting);
+        pupil.checkEveryStep(where);
         pupil.reach(waiting);
         pupil.checkEveryStep("");
         if (waiting == CTLEquipment::AwaitDrop) {

@@ -126,16 +126,10 @@ bool CTLEquipment::canPutOnAShield() const {
 }
 
 void CTLEquipment::awaitDrop() {
-    // A tap on the figure, where a drag is asked for, opens its gear over the whole menu, hiding the bar that the
-    // lesson points at.
-    if (auto* status = findWindow<CWinStatus>()) status->close();
     if (m_own->getShortCutInfo(SHORTCUT_FOR_THE_SET).m_idxEquipset >= 0) remark(EquipmentText::DROPPED);
 }
 
 void CTLEquipment::closeMenu() {
-    // The set is still enabled from its drag: a tap on it would open its gear over the whole menu, hiding the way
-    // back that the lesson points at.
-    setDisable(CWinEquipSet::windowId, true, 0);
     CWinCtrlBase* back = setDisable(CWinMenu::windowId, true, CWinMenu::BUTTON_Back);
     if (!back) return;
     window()->focusCtrl(back, EquipmentText::CLOSE_MENU, false, e_TutorialFocusType::Up, e_TutorialMessagePos::Center);
