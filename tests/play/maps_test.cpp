@@ -164,8 +164,8 @@ TEST_F(Play, WalksOverASeamAndBack) {
     EXPECT_EQ(monsterCount(), 0);
 }
 
-// A scene of its own fades the field out. Run over a seam in the fade, the hero started a build of the next block
-// whose meshes the change of scene refused, and the build broke off.
+// A scene of its own fades the field out. Run over a seam in the fade, the hero began a build of the next block,
+// which the change of scene broke off with errors in the log.
 TEST_F(Play, NoSeamIsCrossedWhileAnEventSceneFadesTheFieldOut) {
     newGame();
     const MulId scene = loadShortScene(0x1F00);
@@ -179,6 +179,7 @@ TEST_F(Play, NoSeamIsCrossedWhileAnEventSceneFadesTheFieldOut) {
     });
     EXPECT_FALSE(isBuiltInTheFade);
     runUntil(isInField);
+    EXPECT_EQ(log.problems(), std::vector<std::string>());
     EXPECT_EQ(theMap().id(), MulId(250, 5, 3));
     EXPECT_EQ(Grid(hero().position()).x / t_Room::BLOCK_CELLS, 5);
 }

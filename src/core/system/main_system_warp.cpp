@@ -228,8 +228,8 @@ int CMainSystem::startEventScene(uint32_t mId) {
 Routine CMainSystem::doStartEventScene(const CEventSceneData* esd) {
     co_await until([] { return !CMap::Instance() || !CMap::Instance()->isBuilding(); });
     co_await until([this] { return !m_bWarp; });
-    // Mend: held as for a warp. Free in the fade, the hero crossed a world seam and began a build of the next block
-    // that the change refused.
+    // Mend: held as for a warp. Free in the fade, the hero could cross a world seam and begin a build of the next
+    // block, which the change of scene broke off with errors in the log.
     holdLeftScene();
     changeScene(c_Scene::EventScene, true);
     co_await until([this] { return !isChangingScene(); });
