@@ -8,6 +8,7 @@
 #include "items/inventory/item_box.h"
 #include "map/area/area.h"
 #include "map/map.h"
+#include "mapobjects/warps/warp.h"
 #include "screens/equipment/win_garbage_equip.h"
 #include "screens/hud/win_main.h"
 #include "screens/menu/win_menu.h"
@@ -20,6 +21,7 @@
 #include "support/pictures.h"
 #include "support/play.h"
 #include "support/players/menu_user.h"
+#include "support/players/pupil.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -28,7 +30,13 @@ namespace {
 constexpr MulId GUILD_ROOM(255, 50, 2);
 constexpr MulId GUILDMASTER(10, 0, 3);
 constexpr MulId PEST_MEADOW(250, 6, 3);
-enum QuestIndex { PESTS, KITE };
+constexpr MulId MIRROR_LAKE(250, 7, 3);
+constexpr MulId KITE_HILLS(250, 7, 4);
+constexpr MulId IVY(10, 0, 5);
+constexpr MulId PIP(10, 0, 6);
+constexpr MulId CELLARS_VAULT(1, 1, 8);
+constexpr MulId SHIELD_SCENE(1, 0, 20);
+enum QuestIndex { PESTS, KITE, BOTTLE, DAWN_STONE };
 
 e_QuestState stateOf(QuestIndex quest) {
     return CQuestMgr::Instance()->quests()[quest].state();
@@ -65,6 +73,31 @@ std::vector<Vec3> monsterPlaces() {
 
 bool isEmpty(const CWinQuestList& list) {
     return list.find(CWinQuestList::LISTBOX_Questlist)->count() == 0;
+}
+
+/// The titles in the menu's page of quests, which the test opens and closes again.
+std::vector<std::string> questsInTheMenu(Driver& game, const std::string& shot = "") {
+    game.tap<CWinMain>(CWinMain::BUTTON_Menu);
+    game.tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    game.step(Driver::SECOND / 2);
+    const CWinCtrlBase& list = *game.window<CWinQuestList>().find(CWinQuestList::LISTBOX_Questlist);
+    std::vector<std::string> titles;
+    for (int i = 0; i < list.count(); ++i)
+        titles.push_back(list.getContentsFromIndex(i)->find(CWinQuestList::TEXT_Title)->caption());
+    if (!shot.empty()) game.screenshot(shot);
+    game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    game.runUntil([] { return Driver::isInField() && !Driver::hero().blockInput(); });
+    return titles;
+}
+
+/// Sees the clear banner through, and answers whether it came.
+bool clearBannerCame(Driver& game, const std::string& shot = "") {
+    if (!game.reaches([] { return findWindow<CWinQuestClear>() != nullptr; }, 3 * Driver::SECOND)) return false;
+    game.step(2 * Driver::SECOND);
+    if (!shot.empty()) game.screenshot(shot);
+    game.tap<CWinQuestClear>(CWinQuestClear::BUTTON_OK);
+    game.runUntil([] { return !Driver::hero().blockInput(); });
+    return true;
 }
 
 TEST_F(Play, Quest) {
@@ -149,6 +182,59 @@ TEST_F(Play, Quest) {
     continueGame();
     EXPECT_EQ(stateOf(PESTS), e_QuestState::Cleared);
     EXPECT_NE(stateOf(KITE), e_QuestState::Doing);
+}
+
+// Whoever asks for something in the village hands the errand out: from then on it is on the menu's page, and it is
+// cleared when the find is made.
+TEST_F(Play, AnErrandThatTheVillageAsksForIsOnTheMenusPage) {
+    newGame();
+    talkTo(PIP);
+    readBalloon();
+    runUntil([] { return !hero().blockInput(); });
+    talkTo(IVY);
+    readBalloon();
+    runUntil([] { return !hero().blockInput(); });
+    EXPECT_THAT(questsInTheMenu(*this, "quest_menu_asked"), testing::ElementsAre("Pip's Kite", "Ivy's Bottle"));
+
+    // Bram's words in the meadow, which the first lesson brings, ask for the Dawn Stone.
+    warp(PEST_MEADOW);
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(SHIELD_SCENE), 0);
+    Pupil(*this).watchScene();
+    runUntil([] { return isInField() && !hero().blockInput(); });
+    EXPECT_THAT(questsInTheMenu(*this), testing::ElementsAre("Pip's Kite", "Ivy's Bottle", "The Dawn Stone"));
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    openQuest(*this, DAWN_STONE);
+    step(SECOND / 2);
+    screenshot("quest_request_asked");
+    EXPECT_FALSE(window<CWinQuest>().find(CWinQuest::BUTTON_Cancel)->hide()) << "the errand is under way";
+    tap<CWinQuest>(CWinQuest::BUTTON_Close);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    runUntil([] { return isInField() && !hero().blockInput(); });
+
+    COwnData::Instance()->setMapFlag(MIRROR_LAKE, true);
+    warpInWorld(blockCell(MIRROR_LAKE, 14, 6));
+    strikeMonsters();
+    openChest(blockCell(MIRROR_LAKE, 14, 5));
+    EXPECT_TRUE(clearBannerCame(*this, "quest_clear_asked"));
+    EXPECT_EQ(stateOf(BOTTLE), e_QuestState::Cleared);
+
+    COwnData::Instance()->setMapFlag(KITE_HILLS, true);
+    warpInWorld(blockCell(KITE_HILLS, 4, 4));
+    strikeMonsters();
+    openChest(blockCell(KITE_HILLS, 4, 3));
+    EXPECT_TRUE(clearBannerCame(*this));
+    EXPECT_EQ(stateOf(KITE), e_QuestState::Cleared);
+
+    constexpr int PEG_BROKEN = 0x2007;
+    COwnData::Instance()->setFlag(PEG_BROKEN);
+    warp(MulId::Id(1, 1, CWarp::UPSTAIRS));
+    CMap::Instance()->warp(hero(), roomCell(CELLARS_VAULT.Lower(), 4, 3), static_cast<int>(CELLARS_VAULT.Lower()));
+    runUntil([] { return !hero().blockInput() && CMap::Instance()->id() == CELLARS_VAULT; });
+    openChest(roomCell(CELLARS_VAULT.Lower(), 4, 2));
+    EXPECT_TRUE(clearBannerCame(*this));
+    EXPECT_EQ(stateOf(DAWN_STONE), e_QuestState::Cleared);
+    EXPECT_THAT(questsInTheMenu(*this), testing::IsEmpty());
 }
 
 TEST_F(Play, AQuestBannerOverTheSaleLeavesTheFieldToTheMenu) {
