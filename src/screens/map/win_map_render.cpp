@@ -21,9 +21,6 @@ constexpr Vec2 markOffset{-16.0f, -16.0f};
 constexpr float MARK_PULSE_DEGREES_PER_SECOND = 360.0f;
 constexpr float UNITS_PER_MAP_CELL = 2.0f;
 constexpr MulId WORLD_NAME{CMap::WORLD, 0, 0};
-/// The least that a map of the visited part shows, so that one block or room does not fill it.
-constexpr float LEAST_WORLD_SPAN = 2.0f * CWinMapRender::WORLD_MAP_WIDTH;
-constexpr float LEAST_FLOOR_SPAN = 16.0f;
 
 bool isOneRoomMap(MulId id) {
     return id.Upper() == CMap::ONE_ROOM;
@@ -200,42 +197,47 @@ CWinMapRender::View CWinMapRender::View::fitting(Vec2 corner, Vec2 size, const V
     return {canvasPos + Vec3((canvasSize - size * scale) * 0.5f - corner * scale, 0.0f), scale};
 }
 
-std::pair<Vec2, Vec2> CWinMapRender::visitedExtent() const {
-    std::optional<Vec2> low;
-    Vec2 high(0.0f);
-    for (const Tile& tile : m_tiles) {
-        if (tile.id != m_alsoShown && !COwnData::Instance()->checkMapFlag(tile.id)) continue;
-        low = low ? glm::min(*low, tile.corner) : tile.corner;
-        high = glm::max(high, tile.corner + tile.size);
-    }
-    if (!low) return {Vec2(0.0f), m_szMap};
-    const float least = CMap::isWorldBlock(m_mMap) ? LEAST_WORLD_SPAN : LEAST_FLOOR_SPAN;
-    const Vec2 size = glm::max(high - *low, Vec2(least));
-    return {(*low + high - size) * 0.5f, size};
-}
-
 const CWinMapRender::Tile* CWinMapRender::currentTile() const {
     const auto found = std::ranges::find(m_tiles, m_mMap, &Tile::id);
     return found == m_tiles.end() ? nullptr : &*found;
 }
 
-bool CWinMapRender::onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* mesh, CWinTextMesh*,
-                             WinColor rtcolor, const ClipRect* cr) const {
+bool CWinMapRender::onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* mesh, CWinTextMesh* textMesh,
+                             WinColor rtcolor, const ClipRect* cr) {
+    // A canvas may be drawn without a mesh, and a mesh has no material for the map's texture until it has loaded.
     if (!m_initialized || !mesh || !mesh->isLoaded()) return false;
-    const Tile* only = m_isMiniMap ? currentTile() : nullptr;
-    if (m_isMiniMap && (!only || CMap::Instance()->isLoading())) return false;
+    return m_isMiniMap ? onRenderMiniMap(canvas, pos, *mesh, textMesh, rtcolor, cr)
+                       : onRenderMap(canvas, pos, *mesh, textMesh, rtcolor, cr);
+}
 
-    const auto [corner, size] =
-        only ? std::pair(only->corner, only->size) : (m_fitsVisited ? visitedExtent() : std::pair(Vec2(0.0f), m_szMap));
-    const View view = View::fitting(corner, size, pos, canvas.size());
+bool CWinMapRender::onRenderMiniMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh*,
+                                    WinColor rtcolor, const ClipRect* cr) {
+    if (CMap::Instance()->isLoading()) return false;
+    const Tile* tile = currentTile();
+    if (!tile) return false;
+
+    const View view = View::fitting(tile->corner, tile->size, pos, canvas.size());
     const WinColor color = rtcolor * canvas.color();
     if (canvas.id() == CANVAS_MapMark) {
-        renderMark(canvas, *mesh, view, color, m_isMiniMap ? nullptr : cr);
+        renderMark(canvas, mesh, view, color, nullptr);
         return true;
     }
-    mesh->material()->setMainTexture(m_texture);
+    mesh.material()->setMainTexture(m_texture);
+    drawRect(mesh, *tile, view, color, cr);
+    return true;
+}
+
+bool CWinMapRender::onRenderMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh*,
+                                WinColor rtcolor, const ClipRect* cr) {
+    const View view = View::fitting(Vec2(0.0f), m_szMap, pos, canvas.size());
+    const WinColor color = rtcolor * canvas.color();
+    if (canvas.id() == CANVAS_MapMark) {
+        renderMark(canvas, mesh, view, color, cr);
+        return true;
+    }
+    mesh.material()->setMainTexture(m_texture);
     for (const Tile& tile : m_tiles)
-        if (only ? &tile == only : COwnData::Instance()->checkMapFlag(tile.id)) drawRect(*mesh, tile, view, color, cr);
+        if (COwnData::Instance()->checkMapFlag(tile.id)) drawRect(mesh, tile, view, color, cr);
     return true;
 }
 
