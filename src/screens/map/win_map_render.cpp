@@ -79,6 +79,7 @@ bool CWinMapRender::isNeedGenerate(MulId src, MulId dst) {
 }
 
 bool CWinMapRender::initialize(uint32_t mapId) {
+    // The same id is done at once only while it is ready: after a failure that would answer true and draw nothing.
     if (mapId == m_mMap && m_initialized) return true;
     m_initialized = false;
     if (!COwnData::Instance() || !CMap::Instance() || !CMiniMap::Instance()) return false;
@@ -129,6 +130,7 @@ bool CWinMapRender::prepareDungeon(MulId id) {
     uint32_t area = 0;
     for (const GridRect& rect : CMiniMap::Instance()->rects()) {
         const MulId areaId(id.Upper(), id.Middle(), area++);
+        // An area without cells keeps an empty rectangle and has no tile.
         if (rect.m_hx < rect.m_lx) continue;
         const Vec2 low(rect.m_lx, rect.m_ly);
         const Vec2 high(rect.m_hx + 1, rect.m_hy + 1);
@@ -170,6 +172,7 @@ void CWinMapRender::registMark(float x, float y, t_MapMark::e_Kind eKind, int an
 }
 
 void CWinMapRender::registMark(uint8_t dir, WinColor color) {
+    // Before the first map there is no floor whose entrance could be found.
     if (!m_initialized) return;
     Vec3 entrance;
     getWarpoutPosition(entrance, m_mMap, dir);
@@ -213,6 +216,7 @@ bool CWinMapRender::onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMes
 bool CWinMapRender::onRenderMiniMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh*,
                                     WinColor rtcolor, const ClipRect* cr) {
     if (CMap::Instance()->isLoading()) return false;
+    // An id whose area is past the floor's last one has no tile to draw.
     const Tile* tile = currentTile();
     if (!tile) return false;
 
@@ -248,11 +252,17 @@ void CWinMapRender::drawRect(CWindowMesh& mesh, const Tile& tile, const View& vi
 }
 
 void CWinMapRender::renderMark(const CWinCtrlCanvas& canvas, CWindowMesh& mesh, const View& view, WinColor color,
-                               const ClipRect* cr) const {
+                               const ClipRect* cr) {
+    if (!m_aParts) {
+        m_aParts.emplace();
+        for (size_t kind = 0; kind < m_aParts->size(); ++kind)
+            if (const Parts* picture = canvas.getParts(static_cast<int>(kind) + 1)) (*m_aParts)[kind] = *picture;
+    }
     for (const t_MapMark& mark : m_aMark) {
-        const Parts* picture = canvas.getParts(static_cast<int>(mark.kind) + 1);
-        if (!picture) continue;
-        mesh.request(*picture, view(mark.position), Vec2(1.0f), markOffset, mark.angle,
+        const auto kind = static_cast<size_t>(mark.kind);
+        if (kind >= m_aParts->size() || !(*m_aParts)[kind]) continue;
+        const Parts& picture = *(*m_aParts)[kind];
+        mesh.request(picture, view(mark.position), Vec2(1.0f), markOffset, mark.angle,
                      color * WinColor::Lerp(WinColor::white, mark.color, m_k), cr);
     }
 }

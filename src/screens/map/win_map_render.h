@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "core/maths/win_color.h"
 #include "core/records/mul_id.h"
+#include "resources/sprites/parts.h"
 
 namespace engine {
 class Texture;
@@ -99,10 +101,12 @@ private:
     bool onRenderMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh* textMesh,
                      WinColor rtcolor, const ClipRect* cr);
     void renderMark(const CWinCtrlCanvas& canvas, CWindowMesh& mesh, const View& view, WinColor color,
-                    const ClipRect* cr) const;
+                    const ClipRect* cr);
     void drawRect(CWindowMesh& mesh, const Tile& tile, const View& view, WinColor color, const ClipRect* cr) const;
 
     std::vector<t_MapMark> m_aMark;
+    /// The pictures of the kinds of mark, taken from the first marks canvas drawn.
+    std::optional<std::array<std::optional<Parts>, static_cast<size_t>(t_MapMark::e_Kind::Num)>> m_aParts;
     MulId m_mMap;
     std::vector<Tile> m_tiles;
     Vec2 m_szMap;
