@@ -150,7 +150,7 @@ void CWinMapRender::onUpdate() {
 
 void CWinMapRender::registMarkPlayer() {
     const CPlayer* player = currentPlayer();
-    if (!m_initialized || !player) return;
+    if (!player) return;
 
     const MulId played = CMap::Instance()->id();
     if (!isNeedGenerate(played, m_mMap)) {
@@ -167,7 +167,7 @@ void CWinMapRender::registMark(t_MapMark::e_Kind eKind, const Vec3& position, in
 }
 
 void CWinMapRender::registMark(float x, float y, t_MapMark::e_Kind eKind, int angle, WinColor color) {
-    if (!m_initialized || CMap::Instance()->isLoading()) return;
+    if (CMap::Instance()->isLoading()) return;
     add({eKind, {x / UNITS_PER_MAP_CELL, m_szMap.y - y / UNITS_PER_MAP_CELL}, color, angle});
 }
 
