@@ -22,6 +22,7 @@
 #include "support/play.h"
 #include "support/players/menu_user.h"
 #include "support/players/pupil.h"
+#include "support/screen_rects.h"
 #include "ui/message_box.h"
 
 namespace brisel::test {
@@ -145,9 +146,15 @@ TEST_F(Play, Quest) {
     tap<CWinQuest>(CWinQuest::RADIO_Map);
     step(5);
     const engine::Image map = screenshot("quest_map");
-    const Vec2 middle = centerOf(*window<CWinQuest>().find(CWinQuest::CANVAS_Map));
-    for (const float side : {-200.0f, 200.0f})
-        EXPECT_GT(brightness(pixelAt(map, middle + Vec2(side, 0.0f))), 60) << "the village and the meadow fill the map";
+    // The whole world, with the village and the meadow where they lie in it, and the target in the meadow.
+    const CWinCtrlBase& canvas = *window<CWinQuest>().find(CWinQuest::CANVAS_Map);
+    const Vec2 meadowCentre(PEST_MEADOW.Middle() * 16 + 8, (12 - PEST_MEADOW.Lower()) * 16 - 8);
+    const t_MapMark& target = window<CWinQuest>().maprender().marks().front();
+    EXPECT_EQ(target.kind, t_MapMark::e_Kind::Target);
+    EXPECT_LT(distance(target.position, meadowCentre), 1.0f);
+    for (const Vec2& cell : {Vec2(-16.0f, 5.0f), Vec2(0.0f, 5.0f)})
+        EXPECT_GT(brightness(pixelAt(map, onWorldMap(canvas, meadowCentre + cell))), 60) << "the village, the meadow";
+    EXPECT_LT(brightness(pixelAt(map, onWorldMap(canvas, meadowCentre + Vec2(0.0f, 16.0f)))), 40) << "not visited";
     confirm(*this, CWinQuest::BUTTON_Warp);
     window<CWinQuestStart>();
     step(SECOND);

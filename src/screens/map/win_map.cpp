@@ -8,7 +8,7 @@ namespace brisel {
 CWinMap* CWinMap::create() {
     if (!currentPlayer() || !CMap::Instance()) return nullptr;
     CWinMap* window = CWinMapBase::create();
-    if (window && window->initialize(CMap::Instance()->id(), RICHTEXT_Title)) window->maprender().setFitsVisited(true);
+    if (window) window->initialize(CMap::Instance()->id(), RICHTEXT_Title);
     return window;
 }
 

@@ -21,9 +21,6 @@ constexpr Vec2 markOffset{-16.0f, -16.0f};
 constexpr float MARK_PULSE_DEGREES_PER_SECOND = 360.0f;
 constexpr float UNITS_PER_MAP_CELL = 2.0f;
 constexpr MulId WORLD_NAME{CMap::WORLD, 0, 0};
-/// The least that a map of the visited part shows, so that one block or room does not fill it.
-constexpr float LEAST_WORLD_SPAN = 2.0f * CWinMapRender::WORLD_MAP_WIDTH;
-constexpr float LEAST_FLOOR_SPAN = 16.0f;
 
 bool isOneRoomMap(MulId id) {
     return id.Upper() == CMap::ONE_ROOM;
@@ -82,6 +79,7 @@ bool CWinMapRender::isNeedGenerate(MulId src, MulId dst) {
 }
 
 bool CWinMapRender::initialize(uint32_t mapId) {
+    // The same id is done at once only while it is ready: after a failure that would answer true and draw nothing.
     if (mapId == m_mMap && m_initialized) return true;
     m_initialized = false;
     if (!COwnData::Instance() || !CMap::Instance() || !CMiniMap::Instance()) return false;
@@ -132,6 +130,7 @@ bool CWinMapRender::prepareDungeon(MulId id) {
     uint32_t area = 0;
     for (const GridRect& rect : CMiniMap::Instance()->rects()) {
         const MulId areaId(id.Upper(), id.Middle(), area++);
+        // An area without cells keeps an empty rectangle and has no tile.
         if (rect.m_hx < rect.m_lx) continue;
         const Vec2 low(rect.m_lx, rect.m_ly);
         const Vec2 high(rect.m_hx + 1, rect.m_hy + 1);
@@ -151,7 +150,7 @@ void CWinMapRender::onUpdate() {
 
 void CWinMapRender::registMarkPlayer() {
     const CPlayer* player = currentPlayer();
-    if (!m_initialized || !player) return;
+    if (!player) return;
 
     const MulId played = CMap::Instance()->id();
     if (!isNeedGenerate(played, m_mMap)) {
@@ -168,11 +167,12 @@ void CWinMapRender::registMark(t_MapMark::e_Kind eKind, const Vec3& position, in
 }
 
 void CWinMapRender::registMark(float x, float y, t_MapMark::e_Kind eKind, int angle, WinColor color) {
-    if (!m_initialized || CMap::Instance()->isLoading()) return;
+    if (CMap::Instance()->isLoading()) return;
     add({eKind, {x / UNITS_PER_MAP_CELL, m_szMap.y - y / UNITS_PER_MAP_CELL}, color, angle});
 }
 
 void CWinMapRender::registMark(uint8_t dir, WinColor color) {
+    // Before the first map there is no floor whose entrance could be found.
     if (!m_initialized) return;
     Vec3 entrance;
     getWarpoutPosition(entrance, m_mMap, dir);
@@ -200,42 +200,48 @@ CWinMapRender::View CWinMapRender::View::fitting(Vec2 corner, Vec2 size, const V
     return {canvasPos + Vec3((canvasSize - size * scale) * 0.5f - corner * scale, 0.0f), scale};
 }
 
-std::pair<Vec2, Vec2> CWinMapRender::visitedExtent() const {
-    std::optional<Vec2> low;
-    Vec2 high(0.0f);
-    for (const Tile& tile : m_tiles) {
-        if (tile.id != m_alsoShown && !COwnData::Instance()->checkMapFlag(tile.id)) continue;
-        low = low ? glm::min(*low, tile.corner) : tile.corner;
-        high = glm::max(high, tile.corner + tile.size);
-    }
-    if (!low) return {Vec2(0.0f), m_szMap};
-    const float least = CMap::isWorldBlock(m_mMap) ? LEAST_WORLD_SPAN : LEAST_FLOOR_SPAN;
-    const Vec2 size = glm::max(high - *low, Vec2(least));
-    return {(*low + high - size) * 0.5f, size};
-}
-
 const CWinMapRender::Tile* CWinMapRender::currentTile() const {
     const auto found = std::ranges::find(m_tiles, m_mMap, &Tile::id);
     return found == m_tiles.end() ? nullptr : &*found;
 }
 
-bool CWinMapRender::onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* mesh, CWinTextMesh*,
-                             WinColor rtcolor, const ClipRect* cr) const {
+bool CWinMapRender::onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* mesh, CWinTextMesh* textMesh,
+                             WinColor rtcolor, const ClipRect* cr) {
+    // A canvas may be drawn without a mesh, and a mesh has no material for the map's texture until it has loaded.
     if (!m_initialized || !mesh || !mesh->isLoaded()) return false;
-    const Tile* only = m_isMiniMap ? currentTile() : nullptr;
-    if (m_isMiniMap && (!only || CMap::Instance()->isLoading())) return false;
+    return m_isMiniMap ? onRenderMiniMap(canvas, pos, *mesh, textMesh, rtcolor, cr)
+                       : onRenderMap(canvas, pos, *mesh, textMesh, rtcolor, cr);
+}
 
-    const auto [corner, size] =
-        only ? std::pair(only->corner, only->size) : (m_fitsVisited ? visitedExtent() : std::pair(Vec2(0.0f), m_szMap));
-    const View view = View::fitting(corner, size, pos, canvas.size());
+bool CWinMapRender::onRenderMiniMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh*,
+                                    WinColor rtcolor, const ClipRect* cr) {
+    if (CMap::Instance()->isLoading()) return false;
+    // An id whose area is past the floor's last one has no tile to draw.
+    const Tile* tile = currentTile();
+    if (!tile) return false;
+
+    const View view = View::fitting(tile->corner, tile->size, pos, canvas.size());
     const WinColor color = rtcolor * canvas.color();
     if (canvas.id() == CANVAS_MapMark) {
-        renderMark(canvas, *mesh, view, color, m_isMiniMap ? nullptr : cr);
+        renderMark(canvas, mesh, view, color, nullptr);
         return true;
     }
-    mesh->material()->setMainTexture(m_texture);
+    mesh.material()->setMainTexture(m_texture);
+    drawRect(mesh, *tile, view, color, cr);
+    return true;
+}
+
+bool CWinMapRender::onRenderMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh*,
+                                WinColor rtcolor, const ClipRect* cr) {
+    const View view = View::fitting(Vec2(0.0f), m_szMap, pos, canvas.size());
+    const WinColor color = rtcolor * canvas.color();
+    if (canvas.id() == CANVAS_MapMark) {
+        renderMark(canvas, mesh, view, color, cr);
+        return true;
+    }
+    mesh.material()->setMainTexture(m_texture);
     for (const Tile& tile : m_tiles)
-        if (only ? &tile == only : COwnData::Instance()->checkMapFlag(tile.id)) drawRect(*mesh, tile, view, color, cr);
+        if (COwnData::Instance()->checkMapFlag(tile.id)) drawRect(mesh, tile, view, color, cr);
     return true;
 }
 
@@ -246,11 +252,17 @@ void CWinMapRender::drawRect(CWindowMesh& mesh, const Tile& tile, const View& vi
 }
 
 void CWinMapRender::renderMark(const CWinCtrlCanvas& canvas, CWindowMesh& mesh, const View& view, WinColor color,
-                               const ClipRect* cr) const {
+                               const ClipRect* cr) {
+    if (!m_aParts) {
+        m_aParts.emplace();
+        for (size_t kind = 0; kind < m_aParts->size(); ++kind)
+            if (const Parts* picture = canvas.getParts(static_cast<int>(kind) + 1)) (*m_aParts)[kind] = *picture;
+    }
     for (const t_MapMark& mark : m_aMark) {
-        const Parts* picture = canvas.getParts(static_cast<int>(mark.kind) + 1);
-        if (!picture) continue;
-        mesh.request(*picture, view(mark.position), Vec2(1.0f), markOffset, mark.angle,
+        const auto kind = static_cast<size_t>(mark.kind);
+        if (kind >= m_aParts->size() || !(*m_aParts)[kind]) continue;
+        const Parts& picture = *(*m_aParts)[kind];
+        mesh.request(picture, view(mark.position), Vec2(1.0f), markOffset, mark.angle,
                      color * WinColor::Lerp(WinColor::white, mark.color, m_k), cr);
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/maths/win_color.h"
 #include "core/records/mul_id.h"
+#include "resources/sprites/parts.h"
 
 namespace engine {
 class Texture;
@@ -44,13 +45,6 @@ public:
 
     /// A one-room map is shown as the world block that it opens onto.
     bool initialize(uint32_t mapId);
-    /// Shows only the part that has been visited, and the block or area `alsoShown`, as large as it fits, in place of
-    /// the whole map: fitted to the whole world, a block is some fifty pixels wide and the player's mark covers most of
-    /// it, so nothing of the place can be read.
-    void setFitsVisited(bool fits, MulId alsoShown = MulId()) {
-        m_fitsVisited = fits;
-        m_alsoShown = alsoShown;
-    }
     bool isInitialized() const { return m_initialized; }
     uint32_t mapId() const { return m_mMap; }
     const std::optional<std::string>& name() const { return m_name; }
@@ -68,8 +62,9 @@ public:
     void add(const t_MapMark& mark) { m_aMark.push_back(mark); }
     const std::vector<t_MapMark>& marks() const { return m_aMark; }
 
+    /// Draws the marks into the canvas `CANVAS_MapMark` and the map into any other.
     bool onRender(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh* mesh, CWinTextMesh* textMesh, WinColor rtcolor,
-                  const ClipRect* cr) const;
+                  const ClipRect* cr);
 
     /// Where one enters `mMap` from side `dir`; answers the map that this place lies in.
     MulId getWarpoutPosition(Vec3& pos, MulId mMap, uint8_t dir) const;
@@ -96,17 +91,22 @@ private:
         Vec3 operator()(Vec2 cells) const { return origin + Vec3(cells * scale, 0.0f); }
     };
 
-    /// The corner and size of what has been visited and `m_alsoShown`, at least a few blocks or rooms wide; the whole
-    /// map before that.
-    std::pair<Vec2, Vec2> visitedExtent() const;
     void prepareWorld(MulId id);
     bool prepareDungeon(MulId id);
     const Tile* currentTile() const;
+    /// The current block or area, as large as the canvas allows.
+    bool onRenderMiniMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh* textMesh,
+                         WinColor rtcolor, const ClipRect* cr);
+    /// The whole map fitted into the canvas, with only the blocks or areas that have been visited.
+    bool onRenderMap(CWinCtrlCanvas& canvas, const Vec3& pos, CWindowMesh& mesh, CWinTextMesh* textMesh,
+                     WinColor rtcolor, const ClipRect* cr);
     void renderMark(const CWinCtrlCanvas& canvas, CWindowMesh& mesh, const View& view, WinColor color,
-                    const ClipRect* cr) const;
+                    const ClipRect* cr);
     void drawRect(CWindowMesh& mesh, const Tile& tile, const View& view, WinColor color, const ClipRect* cr) const;
 
     std::vector<t_MapMark> m_aMark;
+    /// The pictures of the kinds of mark, taken from the first marks canvas drawn.
+    std::optional<std::array<std::optional<Parts>, static_cast<size_t>(t_MapMark::e_Kind::Num)>> m_aParts;
     MulId m_mMap;
     std::vector<Tile> m_tiles;
     Vec2 m_szMap;
@@ -117,8 +117,6 @@ private:
     float m_k = 0.0f;
     bool m_initialized = false;
     bool m_isMiniMap;
-    bool m_fitsVisited = false;
-    MulId m_alsoShown;
 };
 
 }  // namespace brisel

@@ -30,7 +30,7 @@ CWinQuest* CWinQuest::create(CQuest& quest, CWindowBase* parent) {
     window->m_quest = &quest;
     window->setCtrlCaption(TEXT_Title, quest.title());
     window->setCtrlCaption(RICHTEXTBOX_Message, quest.message());
-    if (window->initialize(quest.mapId(), 0)) window->maprender().setFitsVisited(true, window->maprender().mapId());
+    window->initialize(quest.mapId(), 0);
     return window;
 }
 

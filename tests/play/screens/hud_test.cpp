@@ -112,6 +112,20 @@ TEST_F(Play, MapOfAnotherFloor) {
     render.getWarpoutPosition(foreseen, LOWER_CELLAR, Dir::North);
     warp(MulId(1, 1, 0xFFFE));
     EXPECT_EQ(foreseen, CMap::Instance()->generator()->getEntrancePosition(0, Dir::North));
+
+    EXPECT_FALSE(render.initialize(MulId(1, 99, 0)));
+    EXPECT_EQ(log.take("floor level is illegal"), 1u);
+    EXPECT_FALSE(render.isInitialized());
+    EXPECT_TRUE(render.initialize(LOWER_CELLAR));
+    EXPECT_TRUE(render.isInitialized()) << "the floor shown before the failure is ready again";
+
+    CWinMapRender minimap(true);
+    ASSERT_TRUE(minimap.initialize(MulId(1, 1, 0xFFFE)));
+    auto& canvas = *window<CWinMain>().find<CWinCtrlCanvas>(CWinMain::CANVAS_Map);
+    CWindowMesh& mesh = *canvas.getWindowMesh(0);
+    const int first = mesh.index();
+    EXPECT_FALSE(minimap.onRender(canvas, Vec3(0.0f), &mesh, nullptr, WinColor::white, nullptr));
+    EXPECT_EQ(mesh.index(), first) << "an area past the floor's last one has no tile to draw";
 }
 
 TEST_F(Play, MapOfTheLastRandomFloorHasNoStairsDown) {

@@ -24,8 +24,11 @@
 #include "support/pictures.h"
 #include "support/play.h"
 #include "support/players/menu_user.h"
+#include "support/screen_rects.h"
+#include "ui/controls/ctrl_canvas.h"
 #include "ui/layout/window_data.h"
 #include "ui/message_box.h"
+#include "ui/render/window_mesh.h"
 #include "ui/window_mgr.h"
 
 namespace brisel::test {
@@ -40,6 +43,13 @@ constexpr MulId ROUND_SHIELD{1, 24, 0};
 
 Item giveItem(MulId id, int rank) {
     return COwnData::Instance()->itembox().create(id, rank);
+}
+
+/// The middle of a world block, in cells from the world's north-west corner.
+Vec2 blockCentre(MulId block) {
+    constexpr float BLOCK = CWinMapRender::WORLD_MAP_WIDTH;
+    constexpr float WORLD = 12.0f * BLOCK;
+    return Vec2(block.Middle() * BLOCK, WORLD - block.Lower() * BLOCK) + Vec2(BLOCK, -BLOCK) * 0.5f;
 }
 
 void findTreasures(std::initializer_list<int> flags) {
@@ -89,10 +99,13 @@ TEST_F(Play, Menu) {
     EXPECT_EQ(window<CWinMap>().maprender().marks().size(), 1u);
     awaitFades(*this);
     const engine::Image map = screenshot("menu-map");
-    const Vec2 middle = centerOf(*window<CWinMap>().find(CWinMap::CANVAS_Map));
-    for (const Vec2& offset : {Vec2(-120.0f, 0.0f), Vec2(120.0f, 0.0f), Vec2(0.0f, -120.0f), Vec2(0.0f, 120.0f)})
-        EXPECT_GT(brightness(pixelAt(map, middle + offset)), 60)
-            << "the village, all that is known, fills the map, not a square under the player's mark";
+    // The whole world is drawn into the canvas, and of it only the village, one block in twelve across, is known.
+    const CWinCtrlBase& canvas = *window<CWinMap>().find(CWinMap::CANVAS_Map);
+    const Vec2 village = blockCentre(CMap::Instance()->id());
+    for (const Vec2& offset : {Vec2(-6.0f, 0.0f), Vec2(6.0f, 0.0f), Vec2(0.0f, -6.0f), Vec2(0.0f, 6.0f)})
+        EXPECT_GT(brightness(pixelAt(map, onWorldMap(canvas, village + offset))), 60) << "the village";
+    for (const Vec2& neighbour : {Vec2(16.0f, 0.0f), Vec2(0.0f, -16.0f), Vec2(-16.0f, 16.0f)})
+        EXPECT_LT(brightness(pixelAt(map, onWorldMap(canvas, village + neighbour))), 40) << "a block not visited";
 
     leaveMenu(*this);
     EXPECT_EQ(currentPlayer()->battle().Count(), 0) << "nothing was changed";
@@ -103,6 +116,39 @@ TEST_F(Play, Menu) {
 
     tap<CWinMain>(CWinMain::BUTTON_Menu);
     EXPECT_EQ(window<CWinMenu>().current(), findWindow<CWinMap>()) << "the last tab comes back";
+}
+
+TEST_F(Play, MapInWideAndTallCanvases) {
+    newGame();
+    COwnData::Instance()->setMapFlag(MulId(CMap::WORLD, 0, 0), true);
+    openMenuAt(*this, CWinMenu::RADIO_Map);
+    CWinMap& map = window<CWinMap>();
+    auto& canvas = *map.find<CWinCtrlCanvas>(CWinMap::CANVAS_Map);
+    CWindowMesh& mesh = *canvas.getWindowMesh(0);
+    EXPECT_FALSE(map.onRender(canvas, Vec3(0.0f), nullptr, nullptr, WinColor::white, nullptr)) << "no mesh to draw on";
+
+    // The world's north-west corner lies there from the canvas's top left, y down, and the world is 300 pixels wide.
+    constexpr float SIDE = 300.0f;
+    constexpr float BLOCK = SIDE / 12.0f;
+    const Vec2 village = blockCentre(CMap::Instance()->id()) * (SIDE / 192.0f);
+    for (const auto& [size, corner] :
+         {std::pair(Vec2(600.0f, 300.0f), Vec2(150.0f, 0.0f)), std::pair(Vec2(300.0f, 600.0f), Vec2(0.0f, 150.0f))}) {
+        SCOPED_TRACE(testing::Message() << "a canvas of " << size.x << " by " << size.y);
+        canvas.setSize(size);
+        const Vec3 pos(10.0f, 20.0f, 0.0f);
+        const int first = mesh.index();
+        map.onRender(canvas, pos, &mesh, nullptr, WinColor::white, nullptr);
+        ASSERT_EQ(mesh.index() - first, 2 * 4) << "the two blocks visited, each a quad";
+        // The blocks come row by row from the south-west; each quad runs from its north-west corner.
+        const auto quad = [&](int n) {
+            return std::pair(Vec2(mesh.vertices()[first + 4 * n]), Vec2(mesh.vertices()[first + 4 * n + 3]));
+        };
+        const Vec2 northWest = Vec2(pos) + corner;
+        EXPECT_EQ(quad(0), std::pair(northWest + Vec2(0.0f, SIDE - BLOCK), northWest + Vec2(BLOCK, SIDE)))
+            << "the south-west corner of a centred square";
+        EXPECT_EQ(quad(1), std::pair(northWest + village - BLOCK / 2.0f, northWest + village + BLOCK / 2.0f))
+            << "the village, at its place";
+    }
 }
 
 TEST_F(Play, MenuEquipment) {
