@@ -291,8 +291,12 @@ private:
         } else if (m_setup.breaking == e_LineBreaking::AtSpaces) {
             while (kept > 1 && glyphs[kept - 1].sc->id != u' ') --kept;
             if (kept <= 1) kept = runStartsLine() ? glyphs.size() : 0;
+            // A run opening with the space after a change of look keeps it here, as one run would: moved, it indents.
+            if (kept == 0 && !glyphs.empty() && glyphs[0].sc->id == u' ') kept = 1;
         }
         m_index = kept < glyphs.size() ? glyphs[kept].idx : index;
+        // A space that does not fit is dropped at the break: carried over, it would indent the next line.
+        if (m_setup.breaking == e_LineBreaking::AtSpaces && m_index == index && m_text[index] == u' ') ++m_index;
         m_run->truncate(kept);
         if (kept == 0) m_run = nullptr;
         endLine();

@@ -59,6 +59,28 @@ TEST_F(RichText, BreaksEnglishAfterSpaces) {
     EXPECT_EQ(layOut("one two three", 10)->front().width(), 87.0f) << "the word that moved on takes no room";
 }
 
+TEST_F(RichText, NoLineBeginsWithTheSpaceItBrokeAt) {
+    // The same words are also laid out without their colour: no break may leave the space at the next line's start.
+    const struct {
+        std::string text;
+        Lines coloured, plain;
+    } CASES[] = {
+        {"ab \\c[2]cde\\c fg", {"ab cde ", "fg"}, {"ab cde ", "fg"}},
+        {"ab \\c[2]cdefg\\c hi", {"ab cdefg", "hi"}, {"ab ", "cdefg hi"}},
+        {"\\c[2]abcdefgh\\c ij", {"abcdefgh", "ij"}, {"abcdefgh", "ij"}},
+        {"a \\c[2]b\\c  cdefgh", {"a b  ", "cdefgh"}, {"a b  ", "cdefgh"}},
+        {"ab \\c[2]cd\\c ef", {"ab cd ef"}, {"ab cd ef"}},
+    };
+    for (const auto& [text, coloured, plain] : CASES) {
+        std::string uncoloured = text;
+        for (const std::string code : {"\\c[2]", "\\c"}) uncoloured.erase(uncoloured.find(code), code.size());
+        EXPECT_EQ(spell(layOut(text, 8)), coloured) << text;
+        EXPECT_EQ(spell(layOut(uncoloured, 8)), plain) << uncoloured;
+    }
+    EXPECT_EQ(layOut("ab \\c[2]cde\\c fg", 8)->front().width(), layOut("ab cde fg", 8)->front().width() - 2.0f)
+        << "the space stays at the end of the line, as in one run (whose glyphs have one more gap at each change)";
+}
+
 TEST_F(RichText, BreaksJapaneseByItsRules) {
     const std::pair<std::string, Lines> CASES[] = {
         {"あいうえおあ", {"あいうえ", "おあ"}},
