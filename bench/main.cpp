@@ -1,15 +1,10 @@
 #include <fmt/core.h>
 
-#include <atomic>
-#include <cstdlib>
-
 #include "layer.h"
 #include "target.h"
 
 namespace brisel::test {
 namespace {
-
-std::atomic<size_t> allocations = 0;
 
 /// Prints each figure beside its target, and a ratio with the time that it stands for here.
 class TargetReporter : public benchmark::BenchmarkReporter {
@@ -43,26 +38,7 @@ private:
 };
 
 }  // namespace
-
-size_t allocationCount() {
-    return allocations;
-}
-
 }  // namespace brisel::test
-
-[[gnu::noinline]] void* operator new(size_t size) {
-    brisel::test::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 int main(int argc, char** argv) {
     if (argc == 2 && argv[1] == brisel::test::ONE_LAYER_OPTION) {

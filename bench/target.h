@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reference.h"
+#include "support/counts/allocations.h"
 
 /// A figure is printed beside its target, and the program fails when one is above it. A time is judged as a ratio to
 /// a reference measured in the same run, so that a target holds on a slower machine and on a faster one alike.
@@ -92,20 +93,11 @@ void setTarget(benchmark::State& state, const auto& frame, double limit) {
     reportRatio(state, REFERENCES, timing.milliseconds, timing.reference, limit);
 }
 
-/// How often the program has called `new`.
-size_t allocationCount();
-
 /// The same for a frame that has run before and must allocate no more.
 void measureWarm(benchmark::State& state, const auto& frame, double limit) {
     size_t allocations = 0;
-    setTarget(
-        state,
-        [&] {
-            const size_t before = allocationCount();
-            frame();
-            allocations += allocationCount() - before;
-        },
-        limit);
+    const auto counted = [&] { allocations += allocationsOf(frame); };
+    setTarget(state, counted, limit);
     report(state, "allocations", static_cast<double>(allocations), 0.0);
 }
 

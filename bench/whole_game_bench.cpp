@@ -4,11 +4,10 @@
 #include <ctime>
 
 #include "core/system/main_system.h"
-#include "engine/platform/files.h"
 #include "layer.h"
 #include "map/map.h"
 #include "support/adventure/playthrough.h"
-#include "support/build_paths.h"
+#include "support/counts/steady_scenes.h"
 #include "target.h"
 
 namespace brisel::test {
@@ -22,13 +21,6 @@ double processorMilliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
 }
-
-struct UndrawnGame : Driver {
-    UndrawnGame() {
-        options.display = engine::Display::None;
-        takesScreenshots = false;
-    }
-};
 
 void playAll(Driver& game) {
     for (const Stage& stage : adventureStages()) stage.play(game);
@@ -88,17 +80,12 @@ BENCHMARK(TwoHundredWarps)->Iterations(1);
 
 void StandingInTheTown(benchmark::State& state) {
     UndrawnGame game;
-    game.newGame();
-    game.step(30 * SECOND);
-    const size_t before = allocationCount();
-    for (auto _ : state) game.step(30 * SECOND);
-    const size_t count = allocationCount() - before;
-    report(state, "allocations in half a minute", static_cast<double>(count), 0.0);
+    for (auto _ : state)
+        report(state, "allocations in half a minute", static_cast<double>(allocationsStandingInTheTown(game)), 0.0);
 }
 BENCHMARK(StandingInTheTown)->Iterations(1);
 
 void LaunchToTitle(benchmark::State& state) {
-    const auto packages = engine::listFiles(inBuild("content/assetbundles/Android"), ".pak").size();
     constexpr int RUNS = 15;
     std::vector<double> references;
     for (int i = 0; i < RUNS; ++i) references.push_back(referenceMilliseconds(processorMilliseconds));
@@ -108,7 +95,7 @@ void LaunchToTitle(benchmark::State& state) {
     const double launch = processorMilliseconds() - begin;
     for (int i = 0; i < RUNS; ++i) references.push_back(referenceMilliseconds(processorMilliseconds));
     reportRatio(state, "references of the processor", launch, median(references), 1400.0);
-    report(state, "frames", static_cast<double>(engine::frameCount()), static_cast<double>(4 * SECOND + packages));
+    report(state, "frames", static_cast<double>(engine::frameCount()), launchFrameLimit());
 }
 BENCHMARK(LaunchToTitle)->Iterations(1);
 

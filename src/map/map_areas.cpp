@@ -72,9 +72,11 @@ void CMap::blockPlayer(CPlayer& player, bool block, const engine::Tracked& taker
 void CMap::update() {
     if (!hasCharMgr()) return;
     // An area that is no longer current still settles its own hold: one that the share or a look froze before a warp
-    // in the map comes free there, and so do the effects and the missiles that it stopped.
-    for (const Ref<CArea>& area : std::vector(m_aArea)) {
-        if (area) area->settleBlock();
+    // in the map comes free there, and so do the effects and the missiles that it stopped. Only a build or a release
+    // of the map changes the list, and settling starts neither; walked by index with the size read each time, it
+    // needs no copy a frame and would stay sound if that changed.
+    for (size_t i = 0; i < m_aArea.size(); ++i) {
+        if (CArea* area = m_aArea[i]) area->settleBlock();
     }
     if (isChangeArea()) updateChangeArea();
     updatePlayerLight();

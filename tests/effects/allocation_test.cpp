@@ -1,29 +1,15 @@
-#include <cstdlib>
-#include <new>
-
 #include "effects/effect_test.h"
 #include "resources/textures/texture_resource.h"
+#include "support/counts/allocations.h"
+#include "support/counts/steady_scenes.h"
 
 // The sanitizers bring their own allocator.
 #ifndef __SANITIZE_ADDRESS__
 
-namespace {
-thread_local size_t g_allocations = 0;
-}
-
-[[gnu::noinline]] void* operator new(size_t bytes) {
-    ++g_allocations;
-    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
-
 namespace brisel::test {
+namespace {
+
+constexpr int FRAMES = 120;
 
 TEST_F(Effects, WarmParticlesCubesAndTrailsAllocateNothing) {
     addParticles(A, Flag::Loop_Loop).m_span = 0.01f;
@@ -35,18 +21,29 @@ TEST_F(Effects, WarmParticlesCubesAndTrailsAllocateNothing) {
     dispatcher.play(B, emitter);
 
     const auto allocationsIn = [&](int frames) {
-        const size_t before = g_allocations;
-        const Color32 shard{255, 128, 0, 255};
-        for (int frame = 0; frame < frames; ++frame) {
-            cubes().crash({&shard, 1}, {}, true, 3.0f, 5.0f);
-            step();
-        }
-        return g_allocations - before;
+        return allocationsOf([&] {
+            const Color32 shard{255, 128, 0, 255};
+            for (int frame = 0; frame < frames; ++frame) {
+                cubes().crash({&shard, 1}, {}, true, 3.0f, 5.0f);
+                step();
+            }
+        });
     };
-    EXPECT_GT(allocationsIn(120), 0u);
-    EXPECT_EQ(allocationsIn(120), 0u);
+    EXPECT_GT(allocationsIn(FRAMES), 0u);
+    EXPECT_EQ(allocationsIn(FRAMES), 0u);
 }
 
+// The benchmark's scene, with far more in the air than the one above.
+TEST(EffectsAtFullLoad, FortyFountainsAndAllTheCubesAllocateNothingWhenWarm) {
+    Fountains stage;
+    EXPECT_EQ(allocationsOf([&] {
+                  for (int frame = 0; frame < FRAMES; ++frame) stage.frame();
+              }),
+              0u);
+    EXPECT_THAT(stage.log.problems(), testing::IsEmpty());
+}
+
+}  // namespace
 }  // namespace brisel::test
 
 #endif

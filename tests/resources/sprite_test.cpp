@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "resources/sprites/billboard.h"
+#include "support/counts/allocations.h"
+#include "support/counts/steady_scenes.h"
 #include "support/log_capture.h"
 
 namespace brisel::test {
@@ -163,6 +165,18 @@ TEST_F(Sprites, BillboardsSpreadAlongTheCamerasAxes) {
     EXPECT_NEAR(CBillboardBase::calcZoffset({10, 0, 0}, -50.0f).x, camera.nearPlane, 1e-3f);
     EXPECT_EQ(CBillboardBase::calcZoffset({-10, 0, 0}, 2.0f), Vec3(-10, 0, 0));
 }
+
+// The sanitizers bring their own allocator.
+#ifndef __SANITIZE_ADDRESS__
+TEST(SpriteQueue, AThousandQuadsAllocateNothingOnceTheQueueHasGrown) {
+    constexpr int FRAMES = 10;
+    ThousandQuads quads;
+    EXPECT_EQ(allocationsOf([&] {
+                  for (int frame = 0; frame < FRAMES; ++frame) quads.frame();
+              }),
+              0u);
+}
+#endif
 
 }  // namespace
 }  // namespace brisel::test
