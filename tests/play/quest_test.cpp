@@ -17,6 +17,7 @@
 #include "screens/quest/win_quest_list.h"
 #include "screens/quest/win_quest_start.h"
 #include "screens/system/win_share.h"
+#include "story/balloon/win_words_balloon.h"
 #include "story/quest_mgr.h"
 #include "support/pictures.h"
 #include "support/play.h"
@@ -33,6 +34,9 @@ constexpr MulId GUILDMASTER(10, 0, 3);
 constexpr MulId PEST_MEADOW(250, 6, 3);
 constexpr MulId MIRROR_LAKE(250, 7, 3);
 constexpr MulId KITE_HILLS(250, 7, 4);
+constexpr MulId VANE_VILLAGE(250, 5, 3);
+constexpr MulId SMITH(10, 0, 4);
+constexpr int SHIELD_GIVEN = 0x1004;
 constexpr MulId IVY(10, 0, 5);
 constexpr MulId PIP(10, 0, 6);
 constexpr MulId CELLARS_VAULT(1, 1, 8);
@@ -76,19 +80,72 @@ bool isEmpty(const CWinQuestList& list) {
     return list.find(CWinQuestList::LISTBOX_Questlist)->count() == 0;
 }
 
-/// The titles in the menu's page of quests, which the test opens and closes again.
-std::vector<std::string> questsInTheMenu(Driver& game, const std::string& shot = "") {
-    game.tap<CWinMain>(CWinMain::BUTTON_Menu);
-    game.tap<CWinMenu>(CWinMenu::RADIO_Quest);
-    game.step(Driver::SECOND / 2);
-    const CWinCtrlBase& list = *game.window<CWinQuestList>().find(CWinQuestList::LISTBOX_Questlist);
+/// The titles in an open list of quests.
+std::vector<std::string> titlesIn(const CWinQuestList& window) {
+    const CWinCtrlBase& list = *window.find(CWinQuestList::LISTBOX_Questlist);
     std::vector<std::string> titles;
     for (int i = 0; i < list.count(); ++i)
         titles.push_back(list.getContentsFromIndex(i)->find(CWinQuestList::TEXT_Title)->caption());
-    if (!shot.empty()) game.screenshot(shot);
+    return titles;
+}
+
+/// The titles in the menu's page of quests, which the test opens and closes again.
+std::vector<std::string> questsInTheMenu(Driver& game) {
+    game.tap<CWinMain>(CWinMain::BUTTON_Menu);
+    game.tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    game.step(Driver::SECOND / 2);
+    const std::vector<std::string> titles = titlesIn(game.window<CWinQuestList>());
     game.tap<CWinMenu>(CWinMenu::BUTTON_Back);
     game.runUntil([] { return Driver::isInField() && !Driver::hero().blockInput(); });
     return titles;
+}
+
+bool isTalkDone() {
+    return !Driver::hero().blockInput() && !findWindow<CWinWordsBalloon>() && !findWindow<CWinQuestList>();
+}
+
+/// Talks to someone, and answers what they say. It waits for the talk to end, so a talk that opens a list fails it.
+std::vector<std::string> askOf(Driver& game, MulId person, const std::string& shot = "") {
+    game.talkTo(person);
+    game.runUntil([] {
+        const CWinWordsBalloon* balloon = findWindow<CWinWordsBalloon>();
+        return balloon && balloon->state() == CWinWordsBalloon::e_State::WaitToInput;
+    });
+    if (!shot.empty()) game.screenshot(shot);
+    const std::vector<std::string> pages = game.readBalloon();
+    game.runUntil(isTalkDone);
+    return pages;
+}
+
+/// Talks to the guildmaster, who has the room to himself, and answers what he offers.
+std::vector<std::string> offersAtTheGuild(Driver& game) {
+    game.talkTo(GUILDMASTER);
+    game.readBalloon();
+    const std::vector<std::string> titles = titlesIn(game.window<CWinQuestList>());
+    game.tap<CWinQuestList>(CWinQuestList::BUTTON_Close);
+    game.readBalloon();
+    game.runUntil(isTalkDone);
+    return titles;
+}
+
+/// Takes errands from the guildmaster's list, in the quest window of each, and hears his farewell.
+void takeErrands(Driver& game, std::initializer_list<QuestIndex> quests, const std::string& shot = "") {
+    game.talkTo(GUILDMASTER);
+    game.readBalloon();
+    game.window<CWinQuestList>();
+    game.step(Driver::SECOND / 2);
+    if (!shot.empty()) game.screenshot(shot + "_offers");
+    for (const QuestIndex quest : quests) {
+        openQuest(game, quest);
+        game.tap<CWinQuest>(CWinQuest::BUTTON_Accept);
+        game.step(Driver::SECOND / 2);
+        EXPECT_EQ(stateOf(quest), e_QuestState::Doing);
+        EXPECT_THAT(titlesIn(game.window<CWinQuestList>()),
+                    testing::Not(testing::Contains(CQuestMgr::Instance()->quests()[quest].title())));
+    }
+    game.tap<CWinQuestList>(CWinQuestList::BUTTON_Close);
+    game.readBalloon();
+    game.runUntil(isTalkDone);
 }
 
 /// Sees the clear banner through, and answers whether it came.
@@ -124,7 +181,7 @@ TEST_F(Play, Quest) {
     openQuest(*this, KITE);
     tap<CWinQuest>(CWinQuest::BUTTON_Accept);
     step(SECOND);
-    EXPECT_TRUE(isEmpty(window<CWinQuestList>())) << "both jobs are taken";
+    EXPECT_THAT(titlesIn(window<CWinQuestList>()), testing::ElementsAre("Ivy's Bottle")) << "both jobs are taken";
     screenshot("quest_offers_taken");
     tap<CWinQuestList>(CWinQuestList::BUTTON_Close);
     readBalloon();
@@ -191,39 +248,22 @@ TEST_F(Play, Quest) {
     EXPECT_NE(stateOf(KITE), e_QuestState::Doing);
 }
 
-// Whoever asks for something in the village hands the errand out: from then on it is on the menu's page, and it is
-// cleared when the find is made.
-TEST_F(Play, AnErrandThatTheVillageAsksForIsOnTheMenusPage) {
+// Whoever asks for something in the village sends the hero to the guild, which has the errand. Taken there, it is
+// cleared where its find is made, with no look at the menu in between; given up, the guild offers it again.
+TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     newGame();
-    talkTo(PIP);
-    readBalloon();
-    runUntil([] { return !hero().blockInput(); });
-    talkTo(IVY);
-    readBalloon();
-    runUntil([] { return !hero().blockInput(); });
-    EXPECT_THAT(questsInTheMenu(*this, "quest_menu_asked"), testing::ElementsAre("Pip's Kite", "Ivy's Bottle"));
+    EXPECT_THAT(askOf(*this, PIP), testing::Contains(testing::HasSubstr("Ask Oren")));
+    EXPECT_THAT(askOf(*this, IVY, "errand_asked"), testing::Contains(testing::HasSubstr("ask Oren")));
 
-    // Bram's words in the meadow, which the first lesson brings, ask for the Dawn Stone.
-    warp(PEST_MEADOW);
-    ASSERT_EQ(CMainSystem::Instance()->startEventScene(SHIELD_SCENE), 0);
-    Pupil(*this).watchScene();
-    runUntil([] { return isInField() && !hero().blockInput(); });
-    EXPECT_THAT(questsInTheMenu(*this), testing::ElementsAre("Pip's Kite", "Ivy's Bottle", "The Dawn Stone"));
-    tap<CWinMain>(CWinMain::BUTTON_Menu);
-    tap<CWinMenu>(CWinMenu::RADIO_Quest);
-    openQuest(*this, DAWN_STONE);
-    step(SECOND / 2);
-    screenshot("quest_request_asked");
-    EXPECT_FALSE(window<CWinQuest>().find(CWinQuest::BUTTON_Cancel)->hide()) << "the errand is under way";
-    tap<CWinQuest>(CWinQuest::BUTTON_Close);
-    tap<CWinMenu>(CWinMenu::BUTTON_Back);
-    runUntil([] { return isInField() && !hero().blockInput(); });
+    warp(GUILD_ROOM);
+    takeErrands(*this, {BOTTLE, KITE}, "errand");
+    EXPECT_EQ(stateOf(PESTS), e_QuestState::New) << "left on the board";
 
     COwnData::Instance()->setMapFlag(MIRROR_LAKE, true);
     warpInWorld(blockCell(MIRROR_LAKE, 14, 6));
     strikeMonsters();
     openChest(blockCell(MIRROR_LAKE, 14, 5));
-    EXPECT_TRUE(clearBannerCame(*this, "quest_clear_asked"));
+    EXPECT_TRUE(clearBannerCame(*this, "errand_cleared"));
     EXPECT_EQ(stateOf(BOTTLE), e_QuestState::Cleared);
 
     COwnData::Instance()->setMapFlag(KITE_HILLS, true);
@@ -232,6 +272,28 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsOnTheMenusPage) {
     openChest(blockCell(KITE_HILLS, 4, 3));
     EXPECT_TRUE(clearBannerCame(*this));
     EXPECT_EQ(stateOf(KITE), e_QuestState::Cleared);
+
+    // The Dawn Stone is on the board once Bram has spoken of it in the meadow.
+    warp(GUILD_ROOM);
+    EXPECT_THAT(offersAtTheGuild(*this), testing::ElementsAre("Meadow Pests"));
+    warp(PEST_MEADOW);
+    ASSERT_EQ(CMainSystem::Instance()->startEventScene(SHIELD_SCENE), 0);
+    Pupil(*this).watchScene();
+    runUntil([] { return isInField() && !hero().blockInput(); });
+    COwnData::Instance()->setFlag(SHIELD_GIVEN);  // his chest, opened
+    warpInWorld(blockCell(VANE_VILLAGE, 14, 8));
+    EXPECT_THAT(askOf(*this, SMITH), testing::Contains(testing::HasSubstr("Ask Oren")));
+    warp(GUILD_ROOM);
+    takeErrands(*this, {DAWN_STONE});
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    openQuest(*this, DAWN_STONE);
+    EXPECT_THAT(confirm(*this, CWinQuest::BUTTON_Cancel), testing::HasSubstr("Dawn Stone"));
+    tap<CWinQuest>(CWinQuest::BUTTON_Close);
+    tap<CWinMenu>(CWinMenu::BUTTON_Back);
+    runUntil(isTalkDone);
+    EXPECT_EQ(stateOf(DAWN_STONE), e_QuestState::Accepted);
+    takeErrands(*this, {DAWN_STONE}, "errand_again");
 
     constexpr int PEG_BROKEN = 0x2007;
     COwnData::Instance()->setFlag(PEG_BROKEN);

@@ -9,7 +9,6 @@
 #include "map/map.h"
 #include "mapobjects/floors/move_floor.h"
 #include "screens/menu/win_menu.h"
-#include "screens/quest/win_quest_clear.h"
 #include "story/scene/event_scene.h"
 #include "story/tutorial/tutorial_mgr.h"
 #include "support/adventure/adventurer.h"
@@ -177,11 +176,6 @@ void guardian(Driver& game) {
     hero.use(e_Treasure::Hammer, NORTH);
     hero.goTo(roomCell(VAULT, 4, 3));
     hero.openChest(roomCell(VAULT, 4, 2), "dawn_stone");
-    // Bram asked for the stone in the meadow: the errand is done.
-    game.window<CWinQuestClear>();
-    game.step(2 * SECOND);
-    game.screenshot("dawn_stone_quest");
-    game.tap<CWinQuestClear>(CWinQuestClear::BUTTON_OK);
     hero.leaveBy(roomCell(VAULT, 3, 1));
     hero.clearArea();
 }
