@@ -4,6 +4,7 @@
 #include "core/system/fade_screen.h"
 #include "core/system/main_system.h"
 #include "core/system/scene_names.h"
+#include "effects/effect_mgr.h"
 #include "effects/play_effect.h"
 #include "engine/platform/files.h"
 #include "map/map.h"
@@ -65,6 +66,18 @@ TEST_F(Play, AWarpFreesTheHeroInThePlaceItLeadsTo) {
         EXPECT_TRUE(reaches([&] { return !hero.blockInput() && !hero.blockCamera(); }, 3 * SECOND));
         EXPECT_FALSE(CMap::Instance()->getArea()->block() || areEffectsBlocked());
     }
+}
+
+// The field goes with its scene, and what froze it with it: the ending, which no map entry follows, plays its effects.
+TEST_F(Play, TheEndingLeavesTheFreezeOfTheFieldBehind) {
+    newGame();
+    CMainSystem& system = *CMainSystem::Instance();
+    COwnData::Instance()->setFlag(CMainSystem::FLAG_ENDING_DUE);
+    CMap::Instance()->getArea()->setBlock(true, theTest(), "the signpost");
+    ASSERT_TRUE(areEffectsBlocked());
+    system.warp(WARP_VILLAGE, false);
+    runUntil([&] { return engine::sceneName() == c_Scene::Ending && !system.isChangingScene(); });
+    EXPECT_FALSE(areEffectsBlocked()) << CEffectMgr::Instance()->blockHold().describe();
 }
 
 TEST_F(Play, ASecondWarpReplacesTheFirst) {

@@ -97,8 +97,6 @@ CShareController* CMainSystem::share() const {
 }
 
 void CMainSystem::OnChangeScene() {
-    // Everything of the field goes at once: its hero, its areas and what froze them.
-    if (auto* effects = CEffectMgr::Instance()) effects->releaseBlock();
     if (auto* characters = CCharMgr::Instance()) characters->release();
     if (auto* map = CMap::Instance()) map->clear();
 }

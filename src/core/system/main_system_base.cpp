@@ -182,6 +182,8 @@ bool CMainSystemBase::changeScene(const std::string& sScene, bool bForceChange) 
     if (sScene == m_sNowScene && !bForceChange) return false;
     if (m_bChangingScene) {
         log::warning("already execute scene change process");
+        // Mend: both running, the first would load its scene after the second, and the ending that cuts a warp short
+        // would give way to a Main scene with no map and no hero.
         m_coChangeScene.stop();
     }
     m_sNowScene = sScene;
@@ -201,6 +203,7 @@ Routine CMainSystemBase::changeSceneRoutine(std::string sScene) {
     co_await until([this] { return !isLoading(); });
     co_await until([this] { return !m_bBlockChangeScene; });
     releaseScene();
+    // Mend: a scene that is not there never reports itself loaded, and a warp would wait for the change for ever.
     if (!engine::loadScene(sScene)) m_bChangingScene = false;
     OnChangedScene(sScene);
 }

@@ -73,6 +73,8 @@ bool enterArea(CMap& map, const Arrival& arrival) {
 
 CPlayer* placePlayer(CMap& map, CCharMgr& characters, MulId target) {
     Arrival arrival = arrivalAt(map, target);
+    // Mend: the grid check below passes a spot off the floor. A warp point outside its area, or in an area that the
+    // floor lacks, would set the hero down off the map (in no area, for the latter), with grid errors in the log.
     if (arrival.area && !enterArea(map, arrival)) {
         arrival = atUpStairs(map);
         map.setArea(*arrival.area);
@@ -142,6 +144,7 @@ void CMainSystem::stopRunningWarp() {
     if (!m_bWarp) return;
     log::warning("already execute warp process");
     m_coWarp.stop();
+    // Mend: the ending may take the place of the stopped entry. Left set, this would hold its credits still for ever.
     m_bWarp = false;
 }
 

@@ -141,6 +141,14 @@ TEST_F(MainSystem, ASecondSceneChangeReplacesTheFirst) {
     EXPECT_EQ(log.take("already execute scene change process"), 1u);
 }
 
+TEST_F(MainSystem, AChangeToASceneThatIsNotThereEnds) {
+    boot();
+    ASSERT_TRUE(initializes());
+    EXPECT_TRUE(system->changeScene("C", false));
+    EXPECT_TRUE(finishesChanging());
+    EXPECT_EQ(log.take("can't find scene:C"), 1u);
+}
+
 TEST_F(MainSystem, AFadeGoesOnFromWhereTheLastOneWas) {
     boot();
     CFadeScreen& fade = *system->fadeScreen();
