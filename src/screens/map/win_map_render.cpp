@@ -54,6 +54,7 @@ Grid findBlockEntrance(const t_Room* room, uint8_t dir) {
     constexpr int LAST = CWinMapRender::WORLD_MAP_WIDTH - 1;
     constexpr int REACH = 6;
     constexpr int BORDER = 1;
+    // A template not of a block's size has no edges where a block's lie, and its cells would be read past its rows.
     if (!room || !room->isBlockSized() || dir > Dir::West) return {MIDDLE, MIDDLE};
 
     const bool isFarSide = dir == Dir::North || dir == Dir::East;

@@ -227,6 +227,19 @@ TEST_F(Play, HudTargetAndMiniMap) {
     EXPECT_EQ(west.x, 6 * 16 + 1);
     EXPECT_EQ(CMap::Instance()->getGrid(west.x - 1, west.y).m_type, t_Room::GRID_TYPE_FLOOR);
     EXPECT_EQ(Grid(CWinMapRender::getEntrancePositionAtWorldmap(MEADOW, 200)), Grid(6 * 16 + 8, 3 * 16 + 8));
+
+    // A template one column short of a block's has no east edge: read as a block's, its rows would run into each
+    // other and find the floor of its west column there.
+    constexpr MulId MISSHAPEN{250, 2, 2};
+    t_FloorHeader file;
+    t_Room& room = file.m_aRoom.emplace_back();
+    room.m_mId = MISSHAPEN;
+    room.m_width = t_Room::BLOCK_CELLS;
+    room.m_height = t_Room::BLOCK_TEMPLATE_CELLS;
+    room.m_grid.resize(room.m_width * room.m_height);
+    for (int y = 0; y < room.m_height; ++y) room.cell(0, y).type = t_Room::GRID_TYPE_FLOOR;
+    CMap::Instance()->load(dataAsset("floors", file).bytes);
+    EXPECT_EQ(Grid(CWinMapRender::getEntrancePositionAtWorldmap(MISSHAPEN, Dir::East)), Grid(2 * 16 + 8, 2 * 16 + 8));
 }
 
 }  // namespace
