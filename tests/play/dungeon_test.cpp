@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "characters/camera/follow_camera.h"
@@ -537,12 +538,16 @@ bool dragToward(Driver& game, const Vec3& aim) {
     Vec3 last = game.hero().position();
     int standing = 0;
     bool isHeld = false;
+    bool hasMoved = false;
     for (int frame = 1; frame <= LONGEST_DRAG && standing < STANDING_FRAMES && !isHeld; ++frame) {
         const float out = std::min(1.0f, static_cast<float>(frame) / OUTWARD_FRAMES);
         game.moveTo(Driver::STICK + stick * (REACH * out));
         game.step();
         isHeld = game.hero().blockInput();
-        standing = distance(game.hero().position(), last) < 0.005f ? standing + 1 : 0;
+        // He turns before he moves off.
+        const bool moves = distance(game.hero().position(), last) >= 0.005f;
+        hasMoved = hasMoved || moves;
+        standing = hasMoved && !moves ? standing + 1 : 0;
         last = game.hero().position();
     }
     game.release();
@@ -565,9 +570,10 @@ bool dragToward(Driver& game, const Vec3& aim) {
 }
 
 TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
-    // A person drags from wherever he stands, often several cells off and not in line with the way, toward where it
-    // shows on the screen, and keeps his finger still while the hero runs. A drag that does not get him through is
-    // followed by another from where he stands. Distances are in cells, back from the way and beside it.
+    // A person drags from wherever he stands, often several cells off and not in line with the way, or just in from
+    // another, toward where it shows on the screen, and keeps his finger still while the hero runs. A drag that does
+    // not get him through is followed by another from where he stands. Distances are in cells, back from the way and
+    // beside it.
     struct Approach {
         float back;
         float beside;
@@ -583,31 +589,35 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
         own().setFlag(flag);
     int drags = 0;
     int cases = 0;
-    const auto tryWay = [&](const std::string& place, const Way& way, const std::function<void()>& enter) {
+    const auto tryWay = [&](const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
+                            const std::function<void()>& enter) {
         std::set<std::pair<float, float>> starts;
         int tried = 0;
+        // Answers whether the hero could stand there, with nothing between him and the way.
+        const auto dragFrom = [&](const Vec3& start) {
+            enter();
+            if (!isGroundOf(start, way.area) || !starts.emplace(start.x, start.z).second) return false;
+            if (!standsAt(*this, way, start) || !isClearLine(start, way)) return false;
+            int tries = 1;
+            while (!dragToward(*this, way.middle) && tries < MOST_DRAGS) ++tries;
+            EXPECT_EQ(tries, 1) << fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z,
+                                               place, start.x, start.z);
+            drags += tries;
+            ++tried;
+            return true;
+        };
         for (const Approach& approach : APPROACHES) {
             // A wall, a hole or anything else in the way is as far as he may stand off.
-            Vec3 start;
             bool stands = false;
             for (float back = approach.back; !stands && back >= 1.0f; back -= 1.0f) {
                 for (int quarters = 4; !stands && quarters >= 0; --quarters) {
                     const float beside = approach.beside * static_cast<float>(quarters) / 4.0f;
-                    start = way.middle + (way.inward * back + way.across * beside) * Grid::SIZE;
-                    enter();
-                    if (!isGroundOf(start, way.area) || !starts.emplace(start.x, start.z).second) continue;
-                    stands = standsAt(*this, way, start) && isClearLine(start, way);
+                    stands = dragFrom(way.middle + (way.inward * back + way.across * beside) * Grid::SIZE);
                 }
             }
-            if (!stands) continue;
-            const std::string where = fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z,
-                                                  place, start.x, start.z);
-            int tries = 1;
-            while (!dragToward(*this, way.middle) && tries < MOST_DRAGS) ++tries;
-            EXPECT_EQ(tries, 1) << where;
-            drags += tries;
-            ++tried;
         }
+        // And from where he comes in by the area's other ways.
+        for (const Vec3& arrival : arrivals) dragFrom(arrival);
         EXPECT_GT(tried, 0) << "nowhere to start from to the way at (" << way.middle.x << ", " << way.middle.z
                             << ") of " << place;
         cases += tried;
@@ -617,6 +627,8 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
         warp(floor);
         const std::vector<Way> ways = waysOfTheFloor();
         const int topRoad = map().generator()->topRoad();
+        std::map<int, std::vector<Vec3>> arrivals;
+        for (const Way& way : ways) arrivals[way.area].push_back(way.middle + way.inward * Grid::SIZE);
         int area = -1;
         for (const Way& way : ways) {
             const auto enter = [&] {
@@ -643,7 +655,7 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
                 }
             }
             tryWay(fmt::format("floor {}.{} area {}", MulId(floor).Upper(), MulId(floor).Middle(), way.area), way,
-                   enter);
+                   arrivals[way.area], enter);
         }
     }
     // The world's ways into the cellars and the Hollow.
@@ -653,7 +665,7 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
             if (map().mapState() != e_MapState::WorldMap) warpInWorld(mouth + Dir::delta[Dir::South] * Grid::SIZE);
         };
         enter();
-        tryWay(fmt::format("block {}", MulId(block)), wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true),
+        tryWay(fmt::format("block {}", MulId(block)), wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true), {},
                enter);
     }
     RecordProperty("drags", drags);
