@@ -273,13 +273,13 @@ TEST_F(Play, Tools) {
     const auto awaitFlag = [&](int flag) { runUntil([=] { return own().checkFlag(flag); }, 5 * SECOND); };
 
     warp(CELLARS_1);
-    jumpTo(*this, CANDLE_ROOM, 2, 2);
+    jumpTo(*this, CANDLE_ROOM, 2, 1);
     useTool(e_Treasure::Candle, -EAST);
     awaitFlag(WEST_CANDLE);
-    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 2)).isBurning());
+    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1)).isBurning());
     step(8);
     screenshot("tools_candle");
-    walkTo(roomCell(CANDLE_ROOM, 2, 6));
+    walkTo(roomCell(CANDLE_ROOM, 2, 7));
     useTool(e_Treasure::Candle, -EAST);
     awaitFlag(EAST_CANDLE);
     walkTo(roomCell(CANDLE_ROOM, 6, 5), 0.15f);
@@ -288,7 +288,7 @@ TEST_F(Play, Tools) {
     screenshot("tools_crystal");
     cross(roomCell(CANDLE_ROOM, 3, 0));
     cross(roomCell(CANDLE_ROOM, 3, 0));
-    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 2)).isBurning()) << "lit again on the way back";
+    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1)).isBurning()) << "lit again on the way back";
 
     warp(CELLARS_2);
     jumpTo(*this, CHASM, 3, 10);

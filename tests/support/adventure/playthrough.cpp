@@ -106,7 +106,7 @@ void upperCellars(Driver& game) {
     game.screenshot("bridge");
 
     hero.enterAreaOf(roomCell(CANDLE_ROOM, 4, 6));
-    for (const int row : {6, 2}) {
+    for (const int row : {7, 1}) {
         hero.goTo(roomCell(CANDLE_ROOM, 2, row));
         hero.use(e_Treasure::Candle, -EAST);
     }
