@@ -182,8 +182,8 @@ TEST_F(Play, EveryChestShowsItsFind) {
         {"sword", CELLARS_2, GOAL_ROOM, 3, 1, {}, 4, pushBlocksOntoGoals},
         {"hammer", CELLARS_2, VAULT, 2, 5, {}},
         {"guardian_heart", CELLARS_2, VAULT, 4, 5, {}},
-        {"dawn_stone", CELLARS_2, VAULT, 4, 2, {PEG_BROKEN}},
-        {"hero_sword", LAST_FLOOR, LAST_REST, 2, 1, {}},
+        {"dawn_stone", CELLARS_2, VAULT, 5, 2, {PEG_BROKEN}},
+        {"hero_sword", LAST_FLOOR, LAST_REST, 6, 1, {}},
         {"dusk_stone", LAST_FLOOR, DUSK_ROOM, 4, 3, {}},
     };
     // Judges the show whose message is up, keeps its picture when it is faulty or asked for, and answers the message.

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "characters/camera/follow_camera.h"
@@ -5,10 +6,13 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "combat/skill_data.h"
+#include "core/config/layers.h"
 #include "core/maths/dir.h"
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "items/field/pop_disp.h"
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
@@ -33,8 +37,10 @@ namespace dungeon {
 
 constexpr uint32_t CELLARS_1 = MulId::Id(1, 0, CWarp::UPSTAIRS);
 constexpr uint32_t CELLARS_2 = MulId::Id(1, 1, CWarp::UPSTAIRS);
+constexpr uint32_t HOLLOW_3 = MulId::Id(2, 2, CWarp::UPSTAIRS);
 constexpr uint32_t WOOD = MulId::Id(250, 6, 4);
 constexpr uint32_t HILLS = MulId::Id(250, 7, 4);
+constexpr uint32_t PEAK = MulId::Id(250, 7, 5);
 
 // The areas of the two floors.
 enum { HALL, KEY_ROOM, BRIDGE_ROOM, CANDLE_ROOM, BOW_ROOM, STAIRS_ROOM };
@@ -51,6 +57,8 @@ constexpr int CRYSTAL = gimmick(6);
 constexpr int PEG_BROKEN = gimmick(7);
 constexpr int GUARDIAN_MET = t_Flag::Kind_Story | 8;
 constexpr int GUARDIAN_BEATEN = t_Flag::Kind_Story | 9;
+constexpr int BOSS_MET = t_Flag::Kind_Story | 11;
+constexpr int BOSS_BEATEN = t_Flag::Kind_Story | 12;
 
 const Vec3 NORTH = engine::VEC3_FORWARD;
 const Vec3 EAST = engine::VEC3_RIGHT;
@@ -80,8 +88,10 @@ void strikeMonsters() {
     Driver::strikeMonsters(nullptr, true);
 }
 
+/// A monster struck down where no chest can stand, against a wall or over water, loses its drop, and the game says so.
 void clearRoom(Driver& game) {
     game.runUntil([] { return strikeMonsters(), map().getArea()->isWipeout(); });
+    game.log.take("can't create drop treasure");
 }
 
 /// Where the find that the hero holds up faces, in degrees about the vertical.
@@ -263,13 +273,13 @@ TEST_F(Play, Tools) {
     const auto awaitFlag = [&](int flag) { runUntil([=] { return own().checkFlag(flag); }, 5 * SECOND); };
 
     warp(CELLARS_1);
-    jumpTo(*this, CANDLE_ROOM, 2, 3);
+    jumpTo(*this, CANDLE_ROOM, 2, 1);
     useTool(e_Treasure::Candle, -EAST);
     awaitFlag(WEST_CANDLE);
-    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 3)).isBurning());
+    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1)).isBurning());
     step(8);
     screenshot("tools_candle");
-    walkTo(roomCell(CANDLE_ROOM, 2, 5));
+    walkTo(roomCell(CANDLE_ROOM, 2, 7));
     useTool(e_Treasure::Candle, -EAST);
     awaitFlag(EAST_CANDLE);
     walkTo(roomCell(CANDLE_ROOM, 6, 5), 0.15f);
@@ -278,7 +288,7 @@ TEST_F(Play, Tools) {
     screenshot("tools_crystal");
     cross(roomCell(CANDLE_ROOM, 3, 0));
     cross(roomCell(CANDLE_ROOM, 3, 0));
-    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 3)).isBurning()) << "lit again on the way back";
+    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1)).isBurning()) << "lit again on the way back";
 
     warp(CELLARS_2);
     jumpTo(*this, CHASM, 3, 10);
@@ -344,6 +354,7 @@ void descend(Driver& game) {
         if (findWindow<CMessageBox>()) game.readMessage();  // a monster's chest was in the way
         game.runUntil([] { return !map().isChangeArea() && Driver::isInField(); });
     }
+    game.log.take("can't create drop treasure");
     EXPECT_EQ(map().level(), level + 1);
 }
 
@@ -399,34 +410,48 @@ TEST_F(Play, HouseAndStatue) {
     EXPECT_FALSE(hero().blockInput());
 }
 
-/// A doorway of the current floor, as its room sees it.
-struct Doorway {
+/// One way through a passage, stairs or a door: its middle, the way back from it into the side that the hero comes
+/// from, and that side's area (none in the world).
+struct Way {
     Vec3 middle;
     Vec3 inward;
     Vec3 across;
-    int room;
+    int area;
+    bool leavesTheMap;
 };
 
-/// Every passage of the floor, with its door open.
-std::vector<Doorway> openDoorways() {
+Way wayInto(const Vec3& middle, int inward, int area, bool leavesTheMap) {
+    return {middle, Dir::delta[inward], Dir::delta[(inward + 1) % Dir::Num], area, leavesTheMap};
+}
+
+/// Every way through the passages of the floor, from its room and from its road, with the doors open, and every way
+/// out by stairs or an exit.
+std::vector<Way> waysOfTheFloor() {
     const int topRoad = map().generator()->topRoad();
-    std::vector<Doorway> doorways;
+    std::vector<Way> ways;
     for (int y = map().originy(); y < map().originy() + map().height(); ++y) {
         for (int x = map().originx(); x < map().originx() + map().width(); ++x) {
             const t_Grid& cell = map().Item(x, y);
+            const Vec3 middle = Grid(x, y).position();
+            if (cell.m_type == t_Room::GRID_TYPE_UPSTAIRS || cell.m_type == t_Room::GRID_TYPE_DOWNSTAIRS ||
+                cell.m_type == t_Room::GRID_TYPE_EXIT_DUNGEON) {
+                ways.push_back(wayInto(middle, cell.dir(), cell.getArea(0), true));
+            }
             if (cell.m_type != t_Room::GRID_TYPE_CHANGE_AREA && cell.m_type != t_Room::GRID_TYPE_CHANGE_AREA_DOOR)
                 continue;
             // A door with flags opens on them, a key door on its first; one that waits for the room to be cleared
             // opens when its monsters are struck down.
             const bool opensOnFlags = !cell.m_param.empty() && cell.m_param[0] != 1;
             for (size_t i = 1; opensOnFlags && i < cell.m_param.size(); ++i) own().setFlag(cell.m_param[i]);
-            const int room = cell.getArea(0) < topRoad ? cell.getArea(0) : cell.getArea(1);
-            doorways.push_back(
-                {Grid(x, y).position(), Dir::delta[cell.dir()], Dir::delta[(cell.dir() + 1) % Dir::Num], room});
+            const bool isRoomFirst = cell.getArea(0) < topRoad;
+            const int room = cell.getArea(isRoomFirst ? 0 : 1);
+            const int road = cell.getArea(isRoomFirst ? 1 : 0);
+            ways.push_back(wayInto(middle, cell.dir(), room, false));
+            ways.push_back(wayInto(middle, (cell.dir() + 2) % Dir::Num, road, false));
         }
     }
-    std::ranges::stable_sort(doorways, {}, &Doorway::room);
-    return doorways;
+    std::ranges::stable_sort(ways, {}, &Way::area);
+    return ways;
 }
 
 /// Pushes each block of the area that stands beside a plate onto it, for the bridges that the plates raise.
@@ -446,110 +471,202 @@ void pressPlates(Driver& game) {
     }
 }
 
-/// The hero stands at a place, with the room's monsters struck down and what they dropped gone, so that no chest of
-/// theirs stands in a drag's way.
-bool standsAt(Driver& game, const Doorway& doorway, const Vec3& place) {
-    map().warp(game.hero(), place, doorway.room);
-    game.runUntil([] { return !Driver::hero().blockInput() && !map().isChangeArea(); });
-    clearRoom(game);
+/// Whether a walk may begin at a place: plain ground of the area, or of the world, where no chest opens at once.
+bool isGroundOf(const Vec3& place, int area) {
+    const t_Grid cell = map().getGrid(Grid(place));
+    const bool isPlain = cell.m_type == t_Room::GRID_TYPE_FLOOR || cell.m_type == t_Room::GRID_TYPE_CANNOT_POP;
+    const auto isChestBeside = [&](IMapObject* object) {
+        return dynamic_cast<CTreasure*>(object) &&
+               length(engine::flattened(object->position() - place)) < 1.5f * Grid::SIZE;
+    };
+    const CArea* inArea = area < 0 ? nullptr : map().getArea(area);
+    return isPlain && !cell.isDrop() && (area < 0 || cell.isArea(static_cast<uint8_t>(area))) &&
+           !(inArea && std::ranges::any_of(inArea->areamesh()->mapObjects(), isChestBeside));
+}
+
+/// Whether the hero could walk straight from a place toward a way, with nothing solid and no hole between, up to the
+/// two rows in front of it that a doorway keeps free: what stands there is for the drag to find.
+bool isClearLine(const Vec3& from, const Way& way) {
+    constexpr float STEP = 0.25f;
+    constexpr float KEPT_FREE = 2.5f * Grid::SIZE;
+    const float radius = Driver::hero().radius();
+    const float whole = length(engine::flattened(way.middle - from));
+    for (float along = 0.0f; along < whole; along += STEP) {
+        const Vec3 at = engine::lerp(from, way.middle, along / whole);
+        if (dot(at - way.middle, way.inward) < KEPT_FREE) break;
+        float height = 0.0f;
+        if (map().checkGround(height, Driver::hero(), at, radius) != e_CheckGround::True) return false;
+        const auto touched = engine::physics::overlapSphere(at + engine::VEC3_UP * radius, radius,
+                                                            e_Layer::Object | e_Layer::EnterableObject);
+        if (std::ranges::any_of(touched, &engine::Collider::isRunning)) return false;
+    }
+    return true;
+}
+
+/// The hero stands at a place, with the monsters about struck down and what they dropped gone, so that no chest of
+/// theirs stands in a drag's way, and the camera that follows him has come to rest.
+bool standsAt(Driver& game, const Way& way, const Vec3& place) {
+    if (way.area < 0) {
+        game.warpInWorld(place);
+        Driver::strikeMonsters();
+    } else {
+        map().warp(game.hero(), place, way.area);
+        game.runUntil([] { return !Driver::hero().blockInput() && !map().isChangeArea(); });
+        clearRoom(game);
+    }
     CPopDisp::Instance()->clear();
-    game.step(Driver::SECOND / 4);
+    const engine::Node& camera = game.hero().camera()->node();
+    Vec3 seen;
+    game.runUntil([&] { return std::exchange(seen, camera.position()) == camera.position(); }, 2 * Driver::SECOND);
     return !game.hero().isDrop() && length(engine::flattened(game.hero().position() - place)) < 0.05f;
 }
 
-/// Drags as a person does, the finger moving out from where it came down and resting, toward the doorway, until the
-/// hero crosses or comes to a stand; answers whether he crossed.
-bool dragInto(Driver& game, const Vec3& aim) {
+/// Drags as a person does who watches the screen: the finger comes down and moves out the way that the aim shows from
+/// the hero, and rests there while he runs and the camera follows him, until he is led through or comes to a stand.
+/// Answers whether he went through.
+bool dragToward(Driver& game, const Vec3& aim) {
     constexpr float REACH = 110.0f;
     constexpr int OUTWARD_FRAMES = 8;
     constexpr int STANDING_FRAMES = Driver::SECOND / 3;
-    constexpr int LONGEST_DRAG = 3 * Driver::SECOND;
-    // The stick turns screen axes into ground directions through the camera, which looks down at a slant.
-    const CFollowCamera& camera = *game.hero().camera();
-    const Vec3 right = engine::flattened(camera.right());
-    const Vec3 up = engine::flattened(camera.up());
-    const Vec3 way = engine::flattened(aim - game.hero().position());
-    const Vec2 stick = engine::normalized(Vec2(dot(way, right) / dot(right, right), dot(way, up) / dot(up, up)));
+    constexpr int LONGEST_DRAG = 4 * Driver::SECOND;
+    // He sees the way on the ground that the hero stands on.
+    const Vec3 feet = game.hero().position();
+    const Vec2 stick = engine::normalized(Driver::onScreen({aim.x, feet.y, aim.z}) - Driver::onScreen(feet));
 
     game.press(Driver::STICK);
     game.step();
     Vec3 last = game.hero().position();
     int standing = 0;
-    for (int frame = 1; frame <= LONGEST_DRAG && standing < STANDING_FRAMES && !map().isChangeArea(); ++frame) {
+    bool isHeld = false;
+    bool hasMoved = false;
+    for (int frame = 1; frame <= LONGEST_DRAG && standing < STANDING_FRAMES && !isHeld; ++frame) {
         const float out = std::min(1.0f, static_cast<float>(frame) / OUTWARD_FRAMES);
         game.moveTo(Driver::STICK + stick * (REACH * out));
         game.step();
-        standing = distance(game.hero().position(), last) < 0.005f ? standing + 1 : 0;
+        isHeld = game.hero().blockInput();
+        // He turns before he moves off.
+        const bool moves = distance(game.hero().position(), last) >= 0.005f;
+        hasMoved = hasMoved || moves;
+        standing = hasMoved && !moves ? standing + 1 : 0;
         last = game.hero().position();
     }
-    const bool crosses = map().isChangeArea();
     game.release();
-    game.step(2);
-    if (crosses) game.runUntil([] { return !map().isChangeArea(); });
+    bool crosses = false;
+    for (int frame = 0; frame < Driver::SECOND / 4 && !crosses; ++frame) {
+        game.step();
+        crosses = map().isChangeArea() || CMainSystem::Instance()->isWarp();
+    }
+    game.runUntil([&] {
+        crosses = crosses || map().isChangeArea() || CMainSystem::Instance()->isWarp();
+        return (Driver::isInField() && !map().isChangeArea() && !Driver::hero().blockInput()) ||
+               findWindow<CMessageBox>();
+    });
+    // A chest run into on the way opens.
+    if (findWindow<CMessageBox>()) {
+        game.readMessage();
+        game.runUntil([] { return !Driver::hero().blockInput(); });
+    }
     return crosses;
 }
 
 TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
-    // From two cells into the room and a little off the doorway's middle, a drag aims at the doorway, to either side
-    // of its middle, or at its middle from farther off. A drag that does not get him through is followed by one at
-    // the middle, from where he stands.
+    // A person drags from wherever he stands, often several cells off and not in line with the way, or just in from
+    // another, toward where it shows on the screen, and keeps his finger still while the hero runs. A drag that does
+    // not get him through is followed by another from where he stands. Distances are in cells, back from the way and
+    // beside it.
     struct Approach {
-        float off;
-        float aim;
+        float back;
+        float beside;
     };
-    constexpr Approach APPROACHES[] = {{0.8f, 0.7f}, {0.8f, -0.7f}, {1.6f, 0.0f}};
-    constexpr float DEPTH = 2.0f * Grid::SIZE;
+    constexpr Approach APPROACHES[] = {{2.0f, 0.0f}, {4.0f, 0.0f},  {3.0f, 1.0f}, {3.0f, -1.0f},
+                                       {2.0f, 2.0f}, {2.0f, -2.0f}, {5.0f, 2.0f}, {5.0f, -2.0f}};
     constexpr int MOST_DRAGS = 8;
+    constexpr int BUSHES_BURNT[] = {gimmick(200), gimmick(201), gimmick(202)};
     newGame();
-    // The guardian's room plays no scene.
-    own().setFlag(GUARDIAN_MET);
-    own().setFlag(GUARDIAN_BEATEN);
+    for (const int flag : BUSHES_BURNT) own().setFlag(flag);
+    // The guardian's and Lull's rooms play no scene, and the way out of the Hollow no credits.
+    for (const int flag : {GUARDIAN_MET, GUARDIAN_BEATEN, BOSS_MET, BOSS_BEATEN, CMainSystem::FLAG_ENDING_SEEN})
+        own().setFlag(flag);
     int drags = 0;
     int cases = 0;
-    for (const uint32_t floor : {CELLARS_1, CELLARS_2}) {
-        warp(floor);
-        int room = -1;
-        for (const Doorway& doorway : openDoorways()) {
-            const Vec3 front = doorway.middle + doorway.inward * DEPTH;
-            if (doorway.room != room) {
-                room = doorway.room;
-                ASSERT_TRUE(standsAt(*this, doorway, front));
-                pressPlates(*this);
-                screenshot(fmt::format("doorways_{}_{}", MulId(floor).Middle(), room));
-            }
-            for (const float side : {1.0f, -1.0f}) {
-                // The jambs leave a strip of their cells open toward the doorway, which a road that turned right
-                // outside it would join, past the passage.
-                const Grid outside(doorway.middle + (doorway.across * side - doorway.inward) * Grid::SIZE);
-                EXPECT_TRUE(map().Item(outside.x, outside.y).isWall())
-                    << "the road out of the doorway at (" << doorway.middle.x << ", " << doorway.middle.z
-                    << ") turns beside it";
-                for (const Approach& approach : APPROACHES) {
-                    // A bridge, or a wall that runs on from the doorway's side, is as far as he may stand off.
-                    Vec3 start;
-                    bool stands = false;
-                    for (int quarters = 4; !stands && quarters >= 0; --quarters) {
-                        start = front + doorway.across * (side * approach.off * static_cast<float>(quarters) / 4.0f);
-                        stands = standsAt(*this, doorway, start);
-                    }
-                    const std::string where =
-                        fmt::format("the doorway at ({}, {}) of room {}.{}, from ({}, {})", doorway.middle.x,
-                                    doorway.middle.z, MulId(floor).Middle(), doorway.room, start.x, start.z);
-                    if (!stands) {
-                        ADD_FAILURE() << "there is no standing at the start to " << where;
-                        continue;
-                    }
-                    int tries = 1;
-                    for (Vec3 aim = doorway.middle + doorway.across * (side * approach.aim);
-                         !dragInto(*this, aim) && tries < MOST_DRAGS; aim = doorway.middle) {
-                        ++tries;
-                    }
-                    EXPECT_EQ(tries, 1) << where << " aiming " << side * approach.aim << " off its middle";
-                    drags += tries;
-                    ++cases;
+    const auto tryWay = [&](const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
+                            const std::function<void()>& enter) {
+        std::set<std::pair<float, float>> starts;
+        int tried = 0;
+        // Answers whether the hero could stand there, with nothing between him and the way.
+        const auto dragFrom = [&](const Vec3& start) {
+            enter();
+            if (!isGroundOf(start, way.area) || !starts.emplace(start.x, start.z).second) return false;
+            if (!standsAt(*this, way, start) || !isClearLine(start, way)) return false;
+            int tries = 1;
+            while (!dragToward(*this, way.middle) && tries < MOST_DRAGS) ++tries;
+            EXPECT_EQ(tries, 1) << fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z,
+                                               place, start.x, start.z);
+            drags += tries;
+            ++tried;
+            return true;
+        };
+        for (const Approach& approach : APPROACHES) {
+            // A wall, a hole or anything else in the way is as far as he may stand off.
+            bool stands = false;
+            for (float back = approach.back; !stands && back >= 1.0f; back -= 1.0f) {
+                for (int quarters = 4; !stands && quarters >= 0; --quarters) {
+                    const float beside = approach.beside * static_cast<float>(quarters) / 4.0f;
+                    stands = dragFrom(way.middle + (way.inward * back + way.across * beside) * Grid::SIZE);
                 }
             }
         }
+        // And from where he comes in by the area's other ways.
+        for (const Vec3& arrival : arrivals) dragFrom(arrival);
+        EXPECT_GT(tried, 0) << "nowhere to start from to the way at (" << way.middle.x << ", " << way.middle.z
+                            << ") of " << place;
+        cases += tried;
+    };
+
+    for (const uint32_t floor : {CELLARS_1, CELLARS_2, HOLLOW_3}) {
+        warp(floor);
+        const std::vector<Way> ways = waysOfTheFloor();
+        const int topRoad = map().generator()->topRoad();
+        std::map<int, std::vector<Vec3>> arrivals;
+        for (const Way& way : ways) arrivals[way.area].push_back(way.middle + way.inward * Grid::SIZE);
+        int area = -1;
+        for (const Way& way : ways) {
+            const auto enter = [&] {
+                if (map().id().Upper() != MulId(floor).Upper() || map().id().Middle() != MulId(floor).Middle())
+                    warp(floor);
+            };
+            const bool isRoom = way.area < topRoad;
+            if (way.area != area && !way.leavesTheMap) {
+                area = way.area;
+                enter();
+                ASSERT_TRUE(standsAt(*this, way, way.middle + way.inward * Grid::SIZE));
+                pressPlates(*this);
+                if (isRoom)
+                    screenshot(fmt::format("doorways_{}_{}_{}", MulId(floor).Upper(), MulId(floor).Middle(), area));
+            }
+            if (isRoom && !way.leavesTheMap) {
+                for (const float side : {1.0f, -1.0f}) {
+                    // The jambs leave a strip of their cells open toward the doorway, which a road that turned
+                    // right outside it would join, past the passage.
+                    const Grid outside(way.middle + (way.across * side - way.inward) * Grid::SIZE);
+                    EXPECT_TRUE(map().Item(outside.x, outside.y).isWall())
+                        << "the road out of the doorway at (" << way.middle.x << ", " << way.middle.z
+                        << ") turns beside it";
+                }
+            }
+            tryWay(fmt::format("floor {}.{} area {}", MulId(floor).Upper(), MulId(floor).Middle(), way.area), way,
+                   arrivals[way.area], enter);
+        }
+    }
+    // The world's ways into the cellars and the Hollow.
+    for (const auto& [block, column] : {std::pair(WOOD, 9), {PEAK, 7}}) {
+        const Vec3 mouth = blockCell(block, column, 2);
+        const auto enter = [&] {
+            if (map().mapState() != e_MapState::WorldMap) warpInWorld(mouth + Dir::delta[Dir::South] * Grid::SIZE);
+        };
+        enter();
+        tryWay(fmt::format("block {}", MulId(block)), wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true), {},
+               enter);
     }
     RecordProperty("drags", drags);
     RecordProperty("cases", cases);

@@ -106,7 +106,7 @@ void upperCellars(Driver& game) {
     game.screenshot("bridge");
 
     hero.enterAreaOf(roomCell(CANDLE_ROOM, 4, 6));
-    for (const int row : {5, 3}) {
+    for (const int row : {7, 1}) {
         hero.goTo(roomCell(CANDLE_ROOM, 2, row));
         hero.use(e_Treasure::Candle, -EAST);
     }
@@ -174,8 +174,8 @@ void guardian(Driver& game) {
     hero.openChest(roomCell(VAULT, 4, 5));
     hero.goTo(roomCell(VAULT, 3, 5), 0.15f);
     hero.use(e_Treasure::Hammer, NORTH);
-    hero.goTo(roomCell(VAULT, 4, 3));
-    hero.openChest(roomCell(VAULT, 4, 2), "dawn_stone");
+    hero.goTo(roomCell(VAULT, 5, 3));
+    hero.openChest(roomCell(VAULT, 5, 2), "dawn_stone");
     hero.leaveBy(roomCell(VAULT, 3, 1));
     hero.clearArea();
 }
@@ -246,8 +246,8 @@ void hollow(Driver& game) {
         hero.wearTheBest();
         hero.leaveBy(stairs);
     }
-    hero.goTo(roomCell(LAST_REST, 2, 2));
-    hero.openChest(roomCell(LAST_REST, 2, 1), "last_sword");
+    hero.goTo(roomCell(LAST_REST, 6, 2));
+    hero.openChest(roomCell(LAST_REST, 6, 1), "last_sword");
     hero.wearTheBest();
 }
 
