@@ -298,9 +298,9 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     constexpr int PEG_BROKEN = 0x2007;
     COwnData::Instance()->setFlag(PEG_BROKEN);
     warp(MulId::Id(1, 1, CWarp::UPSTAIRS));
-    CMap::Instance()->warp(hero(), roomCell(CELLARS_VAULT.Lower(), 4, 3), static_cast<int>(CELLARS_VAULT.Lower()));
+    CMap::Instance()->warp(hero(), roomCell(CELLARS_VAULT.Lower(), 5, 3), static_cast<int>(CELLARS_VAULT.Lower()));
     runUntil([] { return !hero().blockInput() && CMap::Instance()->id() == CELLARS_VAULT; });
-    openChest(roomCell(CELLARS_VAULT.Lower(), 4, 2));
+    openChest(roomCell(CELLARS_VAULT.Lower(), 5, 2));
     EXPECT_TRUE(clearBannerCame(*this));
     EXPECT_EQ(stateOf(DAWN_STONE), e_QuestState::Cleared);
     EXPECT_THAT(questsInTheMenu(*this), testing::IsEmpty());
