@@ -193,6 +193,8 @@ private:
 
     Ref<CInput> m_cInput;
     CStick* m_cStick = nullptr;
+    /// The finger of the tracked touch: a stick freed by a lift can be taken by another finger in the next frame.
+    int m_iStickFinger = CStick::Unuse;
     std::optional<CCollision> m_cCollision;
     Ref<CWindowBase> m_winLastHit;
     Vec2 m_vOldTouchPos;

@@ -12,6 +12,9 @@ std::optional<CCollision> CWindowMgr::procCollision() {
     }
     // An unclaimed press is a new finger, which has taken the stick over in the frame in which the last one left it.
     if (m_cStick && m_cStick->state() == CInput::e_State::Press && !m_cStick->isUseWindow()) endTouch();
+    // A finger that waited without a stick takes the freed one in whatever state, also lifted: its touch is not the
+    // one tracked, whose control would take its lift for a second tap (the menu button closed its display twice).
+    if (m_cStick && m_cStick->id() != m_iStickFinger) endTouch();
 
     if (const CWindowBase* top = topMostWindow(); top && top->isFade()) return std::nullopt;
     // A window tapped in a scene change's fade opened what could load nothing (the menu asked for its models).
@@ -58,6 +61,7 @@ std::optional<CCollision> CWindowMgr::findTouch() {
 
         m_vOldTouchPos = stick.screenPos();
         m_cStick = &stick;
+        m_iStickFinger = stick.id();
         if (stick.state() == CInput::e_State::Press) stick.setUseWindow(true);
         m_winLastHit = hit->window;
         if (closePopup()) {

@@ -330,6 +330,28 @@ TEST_F(Play, AMenuThatCannotOpenLeavesTheFieldToThePlayer) {
     EXPECT_FALSE(shop.block()) << shop.blockHold().describe();
 }
 
+// Four fingers are down, one on the menu button, when that one lifts as a fifth finger taps: the fifth, which had no
+// stick of its own, takes the one the lifted finger leaves, and its lift is no second tap of the button.
+TEST_F(Play, AFifthFingerThatTakesTheMenuButtonsStickDoesNotTapItAgain) {
+    newGame();
+    const Vec2 button = centerOf(*window<CWinMain>().find(CWinMain::BUTTON_Menu));
+    for (int finger = 0; finger < 3; ++finger) press(MIDDLE + Vec2(80.0f * static_cast<float>(finger - 1), 0), finger);
+    press(button, 3);
+    step(2);
+    release(3);
+    press(MIDDLE + Vec2(0, 250), 4);
+    step();
+    release(4);
+    step();
+    for (int finger = 0; finger < 3; ++finger) release(finger);
+    step(SECOND);
+    EXPECT_THAT(log.problems(), testing::IsEmpty());
+    window<CWinMenu>();
+    EXPECT_EQ(findWindow<CWinMain>(), nullptr) << "the display came back under the menu";
+    leaveMenu(*this);
+    EXPECT_TRUE(findWindow<CWinMain>());
+}
+
 TEST_F(Play, MenuToolShortcut) {
     newGame();
     COwnData& own = *COwnData::Instance();
