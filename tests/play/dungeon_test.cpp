@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <span>
 
 #include "characters/camera/follow_camera.h"
 #include "characters/monster/npc_base.h"
@@ -13,6 +14,7 @@
 #include "core/system/main_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/platform/screen.h"
 #include "items/field/pop_disp.h"
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
@@ -505,7 +507,7 @@ bool isClearLine(const Vec3& from, const Way& way) {
 
 /// The hero stands at a place, with the monsters about struck down and what they dropped gone, so that no chest of
 /// theirs stands in a drag's way, and the camera that follows him has come to rest.
-bool standsAt(Driver& game, const Way& way, const Vec3& place) {
+bool standsAt(Driver& game, const Way& way, const Vec3& place, bool waitsForTheCamera = true) {
     if (way.area < 0) {
         game.warpInWorld(place);
         Driver::strikeMonsters();
@@ -517,21 +519,54 @@ bool standsAt(Driver& game, const Way& way, const Vec3& place) {
     CPopDisp::Instance()->clear();
     const engine::Node& camera = game.hero().camera()->node();
     Vec3 seen;
-    game.runUntil([&] { return std::exchange(seen, camera.position()) == camera.position(); }, 2 * Driver::SECOND);
+    if (waitsForTheCamera)
+        game.runUntil([&] { return std::exchange(seen, camera.position()) == camera.position(); }, 2 * Driver::SECOND);
     return !game.hero().isDrop() && length(engine::flattened(game.hero().position() - place)) < 0.05f;
 }
 
+/// How a person drags: how far his finger moves out, how often he moves it again so that the drag points from the
+/// hero toward the way as the camera shows them then (never when 0), how long he holds on at most, and whether he waits
+/// for the camera to come to rest after the hero before he drags.
+struct Manner {
+    const char* name;
+    float reach;
+    int reaimFrames;
+    int longestDrag;
+    bool waitsForTheCamera;
+};
+
+/// The stick's thresholds are squared lengths in half millimetres; the driver moves the finger in layout pixels.
+float stickPixels(float lengthSquared) {
+    constexpr float MM_PER_INCH = 25.4f;
+    return std::sqrt(lengthSquared) * 0.5f * engine::screen::dpi() / MM_PER_INCH;
+}
+
+// A long drag runs. A short one, midway between the stick's thresholds for walking and for running, walks, as a
+// mouse user's often does. A person in a hurry drags the moment the hero can move, with the camera still swinging after
+// him, and as he sees him head beside the way moves the finger toward it, a few times a second, as often as he can look
+// and move: the drag's way then changes while the hero turns and runs.
+constexpr float RUNNING_REACH = 110.0f;
+constexpr int RUN_FRAMES = 4 * Driver::SECOND;
+constexpr int WALK_FRAMES = 20 * Driver::SECOND;
+const Manner RUNNING{"Running", RUNNING_REACH, 0, RUN_FRAMES, true};
+const Manner WALKING{
+    "Walking", 0.5f * (stickPixels(CPlayerOperation::lnsqStickWalk) + stickPixels(CPlayerOperation::lnsqStickMove)), 0,
+    WALK_FRAMES, true};
+const Manner HURRIED{"Hurried", RUNNING_REACH, Driver::SECOND / 4, RUN_FRAMES, false};
+
+/// The way that a drag toward the aim points on the screen, seen on the ground that the hero stands on.
+Vec2 onScreenToward(const Vec3& aim) {
+    const Vec3 feet = Driver::hero().position();
+    return engine::normalized(Driver::onScreen({aim.x, feet.y, aim.z}) - Driver::onScreen(feet));
+}
+
 /// Drags as a person does who watches the screen: the finger comes down and moves out the way that the aim shows from
-/// the hero, and rests there while he runs and the camera follows him, until he is led through or comes to a stand.
-/// Answers whether he went through.
-bool dragToward(Driver& game, const Vec3& aim) {
-    constexpr float REACH = 110.0f;
+/// the hero, and rests there (or moves on to where the aim shows then) while he walks or runs and the camera follows
+/// him, until he is led through or comes to a stand. Answers whether he went through.
+bool dragToward(Driver& game, const Vec3& aim, const Manner& manner) {
     constexpr int OUTWARD_FRAMES = 8;
     constexpr int STANDING_FRAMES = Driver::SECOND / 3;
-    constexpr int LONGEST_DRAG = 4 * Driver::SECOND;
-    // He sees the way on the ground that the hero stands on.
-    const Vec3 feet = game.hero().position();
-    const Vec2 stick = engine::normalized(Driver::onScreen({aim.x, feet.y, aim.z}) - Driver::onScreen(feet));
+    Vec2 stick = onScreenToward(aim);
 
     game.press(Driver::STICK);
     game.step();
@@ -539,9 +574,10 @@ bool dragToward(Driver& game, const Vec3& aim) {
     int standing = 0;
     bool isHeld = false;
     bool hasMoved = false;
-    for (int frame = 1; frame <= LONGEST_DRAG && standing < STANDING_FRAMES && !isHeld; ++frame) {
+    for (int frame = 1; frame <= manner.longestDrag && standing < STANDING_FRAMES && !isHeld; ++frame) {
         const float out = std::min(1.0f, static_cast<float>(frame) / OUTWARD_FRAMES);
-        game.moveTo(Driver::STICK + stick * (REACH * out));
+        if (manner.reaimFrames > 0 && frame % manner.reaimFrames == 0) stick = onScreenToward(aim);
+        game.moveTo(Driver::STICK + stick * (manner.reach * out));
         game.step();
         isHeld = game.hero().blockInput();
         // He turns before he moves off.
@@ -569,19 +605,43 @@ bool dragToward(Driver& game, const Vec3& aim) {
     return crosses;
 }
 
-TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
-    // A person drags from wherever he stands, often several cells off and not in line with the way, or just in from
-    // another, toward where it shows on the screen, and keeps his finger still while the hero runs. A drag that does
-    // not get him through is followed by another from where he stands. Distances are in cells, back from the way and
-    // beside it.
-    struct Approach {
-        float back;
-        float beside;
-    };
-    constexpr Approach APPROACHES[] = {{2.0f, 0.0f}, {4.0f, 0.0f},  {3.0f, 1.0f}, {3.0f, -1.0f},
-                                       {2.0f, 2.0f}, {2.0f, -2.0f}, {5.0f, 2.0f}, {5.0f, -2.0f}};
+/// Where a person starts a drag from: back from the way and beside it, in cells. He stands anywhere, on a cell or
+/// between two.
+struct Approach {
+    float back;
+    float beside;
+};
+constexpr Approach APPROACHES[] = {{2.0f, 0.0f},  {4.0f, 0.0f}, {3.0f, 1.0f},  {3.0f, -1.0f}, {2.0f, 2.0f},
+                                   {2.0f, -2.0f}, {5.0f, 2.0f}, {5.0f, -2.0f}, {2.5f, 0.5f},  {2.5f, -0.5f}};
+/// A walk is slow, and a person who wants to go far drags farther: a walking drag starts from the nearer places. So
+/// does a hurried one, which the places where the hero comes in try most.
+constexpr Approach NEAR_APPROACHES[] = {{2.0f, 0.0f}, {3.0f, 1.0f}, {3.0f, -1.0f}, {2.0f, 2.0f}, {2.0f, -2.0f}};
+/// The sanitizers look for faults in the code that a drag goes through, which the first places of a table go through
+/// as the others do; they run the running drags in full.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t PLACES_OF_ANOTHER_MANNER = 2;
+#else
+constexpr size_t PLACES_OF_ANOTHER_MANNER = std::size(NEAR_APPROACHES);
+#endif
+
+// A person drags from wherever he stands, often several cells off and not in line with the way, or just in from
+// another, toward where it shows on the screen. A drag that does not get him through is followed by another from
+// where he stands. Each manner of drag is a test of its own, and ctest runs them side by side.
+class DoorwayDrags : public Play {
+public:
+    DoorwayDrags(const Manner& manner, std::span<const Approach> approaches)
+        : m_manner(manner), m_approaches(approaches) {}
+    void TestBody() override;
+
+private:
+    const Manner& m_manner;
+    std::span<const Approach> m_approaches;
+};
+
+void DoorwayDrags::TestBody() {
     constexpr int MOST_DRAGS = 8;
     constexpr int BUSHES_BURNT[] = {gimmick(200), gimmick(201), gimmick(202)};
+    takesScreenshots = &m_manner == &RUNNING;
     newGame();
     for (const int flag : BUSHES_BURNT) own().setFlag(flag);
     // The guardian's and Lull's rooms play no scene, and the way out of the Hollow no credits.
@@ -589,6 +649,7 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
         own().setFlag(flag);
     int drags = 0;
     int cases = 0;
+    int failed = 0;
     const auto tryWay = [&](const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
                             const std::function<void()>& enter) {
         std::set<std::pair<float, float>> starts;
@@ -597,16 +658,17 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
         const auto dragFrom = [&](const Vec3& start) {
             enter();
             if (!isGroundOf(start, way.area) || !starts.emplace(start.x, start.z).second) return false;
-            if (!standsAt(*this, way, start) || !isClearLine(start, way)) return false;
+            if (!standsAt(*this, way, start, m_manner.waitsForTheCamera) || !isClearLine(start, way)) return false;
             int tries = 1;
-            while (!dragToward(*this, way.middle) && tries < MOST_DRAGS) ++tries;
+            while (!dragToward(*this, way.middle, m_manner) && tries < MOST_DRAGS) ++tries;
             EXPECT_EQ(tries, 1) << fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z,
                                                place, start.x, start.z);
             drags += tries;
+            failed += tries > 1 ? 1 : 0;
             ++tried;
             return true;
         };
-        for (const Approach& approach : APPROACHES) {
+        for (const Approach& approach : m_approaches) {
             // A wall, a hole or anything else in the way is as far as he may stand off.
             bool stands = false;
             for (float back = approach.back; !stands && back >= 1.0f; back -= 1.0f) {
@@ -670,7 +732,23 @@ TEST_F(Play, ADragGoesThroughEveryCellarsDoorway) {
     }
     RecordProperty("drags", drags);
     RecordProperty("cases", cases);
+    RecordProperty("failed", failed);
 }
+
+[[maybe_unused]] const bool doorwayDragsRegistered = [] {
+    const auto add = [](const Manner& manner, std::span<const Approach> approaches) {
+        testing::RegisterTest("Play", fmt::format("ADragGoesThroughEveryCellarsDoorway/{}", manner.name).c_str(),
+                              nullptr, nullptr, __FILE__, __LINE__,
+                              [&manner, approaches]() -> Play* { return new DoorwayDrags(manner, approaches); });
+    };
+    const auto some = [](std::span<const Approach> approaches) {
+        return approaches.first(std::min(approaches.size(), PLACES_OF_ANOTHER_MANNER));
+    };
+    add(RUNNING, APPROACHES);
+    add(WALKING, some(NEAR_APPROACHES));
+    add(HURRIED, some(NEAR_APPROACHES));
+    return true;
+}();
 
 TEST_F(Play, ContinueAfterOpeningAChestFindsTheHeroBesideIt) {
     // The chest saves on the step that touches it. Quit at once, in its show or at its message, Continue puts the hero
