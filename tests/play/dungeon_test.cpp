@@ -629,13 +629,20 @@ constexpr size_t PLACES_OF_ANOTHER_MANNER = std::size(NEAR_APPROACHES);
 // where he stands. Each manner of drag is a test of its own, and ctest runs them side by side.
 class DoorwayDrags : public Play {
 public:
-    DoorwayDrags(const Manner& manner, std::span<const Approach> approaches)
-        : m_manner(manner), m_approaches(approaches) {}
+    /// The floors whose ways it drags into, and whether also the world's ways into them.
+    struct Places {
+        const char* name;
+        std::span<const uint32_t> floors;
+        bool hasMouths;
+    };
+    DoorwayDrags(const Manner& manner, std::span<const Approach> approaches, const Places& places)
+        : m_manner(manner), m_approaches(approaches), m_places(places) {}
     void TestBody() override;
 
 private:
     const Manner& m_manner;
     std::span<const Approach> m_approaches;
+    const Places& m_places;
 };
 
 void DoorwayDrags::TestBody() {
@@ -685,7 +692,7 @@ void DoorwayDrags::TestBody() {
         cases += tried;
     };
 
-    for (const uint32_t floor : {CELLARS_1, CELLARS_2, HOLLOW_3}) {
+    for (const uint32_t floor : m_places.floors) {
         warp(floor);
         const std::vector<Way> ways = waysOfTheFloor();
         const int topRoad = map().generator()->topRoad();
@@ -722,6 +729,7 @@ void DoorwayDrags::TestBody() {
     }
     // The world's ways into the cellars and the Hollow.
     for (const auto& [block, column] : {std::pair(WOOD, 9), {PEAK, 7}}) {
+        if (!m_places.hasMouths) break;
         const Vec3 mouth = blockCell(block, column, 2);
         const auto enter = [&] {
             if (map().mapState() != e_MapState::WorldMap) warpInWorld(mouth + Dir::delta[Dir::South] * Grid::SIZE);
@@ -735,18 +743,27 @@ void DoorwayDrags::TestBody() {
     RecordProperty("failed", failed);
 }
 
+constexpr uint32_t ALL_FLOORS[] = {CELLARS_1, CELLARS_2, HOLLOW_3};
+const DoorwayDrags::Places EVERYWHERE{"", ALL_FLOORS, true};
+// The running drags, from every place, take longest: a case for each floor, and one for the world's mouths.
+const DoorwayDrags::Places RUNNING_PLACES[] = {{"/Cellars1", std::span(ALL_FLOORS).subspan(0, 1), false},
+                                               {"/Cellars2", std::span(ALL_FLOORS).subspan(1, 1), false},
+                                               {"/Hollow", std::span(ALL_FLOORS).subspan(2, 1), false},
+                                               {"/Mouths", {}, true}};
+
 [[maybe_unused]] const bool doorwayDragsRegistered = [] {
-    const auto add = [](const Manner& manner, std::span<const Approach> approaches) {
-        testing::RegisterTest("Play", fmt::format("ADragGoesThroughEveryCellarsDoorway/{}", manner.name).c_str(),
-                              nullptr, nullptr, __FILE__, __LINE__,
-                              [&manner, approaches]() -> Play* { return new DoorwayDrags(manner, approaches); });
+    const auto add = [](const Manner& manner, std::span<const Approach> approaches, const DoorwayDrags::Places& places) {
+        testing::RegisterTest(
+            "Play", fmt::format("ADragGoesThroughEveryCellarsDoorway/{}{}", manner.name, places.name).c_str(), nullptr,
+            nullptr, __FILE__, __LINE__,
+            [&manner, approaches, &places]() -> Play* { return new DoorwayDrags(manner, approaches, places); });
     };
     const auto some = [](std::span<const Approach> approaches) {
         return approaches.first(std::min(approaches.size(), PLACES_OF_ANOTHER_MANNER));
     };
-    add(RUNNING, APPROACHES);
-    add(WALKING, some(NEAR_APPROACHES));
-    add(HURRIED, some(NEAR_APPROACHES));
+    for (const DoorwayDrags::Places& places : RUNNING_PLACES) add(RUNNING, APPROACHES, places);
+    add(WALKING, some(NEAR_APPROACHES), EVERYWHERE);
+    add(HURRIED, some(NEAR_APPROACHES), EVERYWHERE);
     return true;
 }();
 
