@@ -1,3 +1,4 @@
+#include "map/area/area_mesh.h"
 #include "mapobjects/floors/bridges.h"
 #include "mapobjects/floors/move_floor.h"
 #include "mapobjects/object_test.h"
@@ -6,10 +7,16 @@
 namespace brisel::test {
 namespace {
 
-/// The chasm room of the cellars' second floor: two rows of holes across it, with floor north of them.
-constexpr int CHASM = 2;
-constexpr int EDGE_ROW = 7;
-constexpr int HOLE_ROW = 8;
+/// Two places of the lake where an object stands on low ground hard by a raised cell's edge: the peg, in a lane between
+/// two raised cells, and the bottle's chest, in a notch between a bush and a raised cell to its east. A hero who runs
+/// off a raised cell there comes down between the object and a wall.
+constexpr MulId LAKE{250, 7, 3};
+struct Spot {
+    Vec3 place;
+    std::vector<int> sides;  ///< the ways out of the raised cells beside it, toward it
+};
+const Spot SPOTS[] = {{Driver::blockCell(LAKE, 11, 2), {Dir::East, Dir::West}},
+                      {Driver::blockCell(LAKE, 14, 5), {Dir::West}}};
 
 /// An object that may stand where the hero falls, as the cells set it down, and the flags that it starts with.
 struct Beside {
@@ -55,33 +62,36 @@ const Beside BESIDE[] = {
 class FallBeside : public Objects {
 protected:
     void SetUp() override {
-        Objects::SetUp();
-        CMap::Instance()->warp(hero(), roomCell(CHASM, 3, EDGE_ROW - 2), CHASM);
-        runUntil([] { return !hero().blockInput() && !CMap::Instance()->isChangeArea(); });
+        newGame();
+        warpInWorld(SPOTS[0].place - Dir::delta[Dir::East] * Grid::SIZE);
+        strikeMonsters();
+        for (IMapObject* object : CMap::Instance()->getArea()->areamesh()->mapObjects()) {
+            for (const Spot& spot : SPOTS)
+                if (Grid(object->position()) == Grid(spot.place)) object->gameObject().setActive(false);
+        }
     }
 };
 
 }  // namespace
 
-// Whatever stands in the gap beside an edge, at the floor's height or up from the bottom of the gap, a walk or a run
-// off the edge ends on firm ground: no object holds the hero in the air.
+// Whatever stands in the place of the lake's peg or chest, a walk or a run off the raised cells beside it ends on firm
+// ground: no object holds the hero in the air.
 TEST_F(FallBeside, NoObjectBesideAnEdgeHoldsAFallerInTheAir) {
-    constexpr float DEPTHS[] = {0.0f, -2.0f * Grid::SIZE};
-    const Vec3 south = Dir::delta[Dir::South] * Grid::SIZE;
     int falls = 0;
-    for (const Beside& beside : BESIDE) {
-        for (const float depth : DEPTHS) {
+    for (const Spot& spot : SPOTS) {
+        for (const Beside& beside : BESIDE) {
             set(FLAG, beside.flag);
-            Node& copy = copyOf(beside.name, roomCell(CHASM, 3, HOLE_ROW) + Vec3(0.0f, depth, 0.0f));
+            Node& copy = copyOf(beside.name, spot.place);
             if (beside.add) beside.add(copy);
             if (IMapObject* object = copy.componentInTree<IMapObject>())
                 object->initialize(CMap::Instance()->id(), beside.type, Dir::South, beside.param);
             step();
-            for (const int column : {2, 3, 4}) {
-                for (const LedgeRun& run : fanOff({roomCell(CHASM, column, EDGE_ROW), south, CHASM})) {
+            for (const int side : spot.sides) {
+                const Vec3 out = Dir::delta[side] * Grid::SIZE;
+                for (const LedgeRun& run : fanOff({spot.place - out, out, -1})) {
                     const Fall fall = runOff(*this, run);
                     falls += fall.leftTheEdge ? 1 : 0;
-                    EXPECT_FALSE(fall.isHeld) << beside.what << " at depth " << depth << ": " << describe(run, fall);
+                    EXPECT_FALSE(fall.isHeld) << beside.what << ": " << describe(run, fall);
                 }
             }
             copy.destroyNow();

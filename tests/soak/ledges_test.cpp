@@ -1,10 +1,10 @@
+#include "support/ledges.h"
 #include "characters/player/player.h"
 #include "core/maths/dir.h"
 #include "items/field/pop_disp.h"
 #include "map/map.h"
 #include "mapobjects/warps/warp.h"
 #include "soak/soak.h"
-#include "support/ledges.h"
 
 namespace brisel::test {
 namespace {
@@ -28,7 +28,7 @@ constexpr Place PLACES[] = {
 };
 
 /// The short run tries one edge in this many.
-constexpr size_t SHORT_RUN_STRIDE = 24;
+constexpr size_t SHORT_RUN_STRIDE = 4;
 
 bool isOnFloor(uint32_t floor) {
     const MulId now = CMap::Instance()->id();
@@ -85,8 +85,8 @@ TEST_P(Soak, NoLedgeOrEdgeHoldsAFallerInTheAir) {
     log.take("can't find pop data");
     log.take("can't pop npc");
     log.take("chaging scene now....");
-    fmt::print(stderr, "{} edges, {} runs, {} left an edge, {} held, longest fall {} frames\n", edges, runs, falls, held,
-               longest);
+    fmt::print(stderr, "{} edges, {} runs, {} left an edge, {} held, longest fall {} frames\n", edges, runs, falls,
+               held, longest);
     RecordProperty("edges", edges);
     RecordProperty("falls", falls);
     RecordProperty("held", held);

@@ -72,12 +72,7 @@ std::vector<Edge> edgesOfTheMap() {
     std::vector<Edge> edges;
     for (int y = map.originy(); y < map.originy() + map.height(); ++y) {
         for (int x = map.originx(); x < map.originx() + map.width(); ++x) {
-            // A block's rim is its seams, or the fence toward the wild land beyond, which nobody reaches.
-            constexpr int LAST = t_Room::BLOCK_CELLS - 1;
-            const bool isInside = x / t_Room::BLOCK_CELLS == block.x && y / t_Room::BLOCK_CELLS == block.y &&
-                                  x % t_Room::BLOCK_CELLS != 0 && x % t_Room::BLOCK_CELLS != LAST &&
-                                  y % t_Room::BLOCK_CELLS != 0 && y % t_Room::BLOCK_CELLS != LAST;
-            if (isWorld && !isInside) continue;
+            if (isWorld && (x / t_Room::BLOCK_CELLS != block.x || y / t_Room::BLOCK_CELLS != block.y)) continue;
             const t_Grid cell = map.Item(x, y);
             if (!isStandable(cell) || isNearAWayOut(map, x, y)) continue;
             for (int side = 0; side < Dir::Num; ++side) {
@@ -112,9 +107,17 @@ std::vector<LedgeRun> fanOff(const Edge& edge) {
 }
 
 Fall runOff(Driver& game, const LedgeRun& run) {
+    Fall fall;
+    // A start by a tree or a wall, where he may not stand, would put him on the nearest spot where he may.
+    constexpr float ABOVE_EVERY_LEVEL = 16.0f;
+    const CMap& map = *CMap::Instance();
+    const float radius = Driver::hero().radius();
+    Vec3 feet{run.start.x, ABOVE_EVERY_LEVEL, run.start.z};
+    if (!map.getHeight(feet.y, feet, radius, 0.0f)) return fall;
+    float height = 0.0f;
+    if (map.checkGround(height, Driver::hero(), feet, radius) != e_CheckGround::True) return fall;
     Driver::hero().setHp(Driver::hero().maxhp());
     game.teleport(run.start);
-    Fall fall;
     const float reach = run.runs ? RUN_REACH : walkingReach();
     const auto isFalling = [] { return currentPlayer() && currentPlayer()->isDrop(); };
     game.press(Driver::STICK);
@@ -137,7 +140,9 @@ Fall runOff(Driver& game, const LedgeRun& run) {
     game.step(2);
     while (!(Driver::isInField() && !Driver::hero().blockInput() && !CMap::Instance()->isChangeArea())) {
         if (findWindow<CMessageBox>()) {
-            game.readMessage();
+            // One message may follow another.
+            game.tap<CMessageBox>(CMessageBox::BUTTON_OK);
+            game.step(Driver::SECOND / 2);
         } else {
             game.runUntil([] {
                 return findWindow<CMessageBox>() ||

@@ -14,8 +14,8 @@ struct Edge {
     int area;      ///< of the cell, or -1 in the world
 };
 
-/// Every edge of the current map's cells, but for those near a way out or a scene; in the world those inside the rim
-/// of the block that the hero is in.
+/// Every edge of the current map's cells, but for those near a way out or a scene; in the world those of the block
+/// that the hero is in.
 std::vector<Edge> edgesOfTheMap();
 
 /// One run off an edge: from where, which way, and whether the stick is held far enough out to run.
@@ -39,7 +39,8 @@ struct Fall {
 };
 
 /// Runs the hero off from a place of the current area by the stick, and watches him come down: a fall from the highest
-/// ledge is over, and the hero back on firm ground, well before the watch ends.
+/// ledge is over, and the hero back on firm ground, well before the watch ends. A start where he may not stand is no
+/// run.
 Fall runOff(Driver& game, const LedgeRun& run);
 
 /// Says where a run went, for a failure.
