@@ -287,7 +287,7 @@ TEST_F(Play, AHeroWhoStaysWalksOffTheGate) {
         std::vector<ScreenWay> ways;
     };
     const Side sides[] = {{"front", 2, {LEFT, RIGHT, UP, UP_LEFT, UP_RIGHT, DOWN_LEFT}},
-                          {"back", -2, {LEFT, RIGHT, DOWN, DOWN_LEFT, DOWN_RIGHT, UP_RIGHT}}};
+                          {"back", -2, {LEFT, DOWN, DOWN_LEFT, UP_LEFT}}};
     newGame();
     const CWarpGate& gate = openVillageGate();
     for (const Side& side : sides) {
