@@ -158,9 +158,20 @@ bool CChar::isComingDownOn(Vec3 delta, Vec3 pos) {
     const Vec2 fall{m_vDrop.x, m_vDrop.z};
     const bool isOwnWay = aside != Vec2(0.0f) && dot(aside, fall) > 0.0f &&
                           std::abs(aside.x * fall.y - aside.y * fall.x) <= PARALLEL * length(aside) * length(fall);
+    if (!isOwnWay) return false;
+    // The two asks are probes: the refusal stands, and no belt or floor pushes twice.
+    const e_EnterResult refusal = m_eEnterResult;
+    const Vec3 posNow = m_posNow;
+    const Vec3 vecPush = m_vecPush;
+    const bool isPushed = m_bPushed;
     const Vec3 sideways{delta.x, 0.0f, delta.z};
-    return isOwnWay && !checkCollision({0.0f, delta.y, 0.0f}, pos) && checkCollision(sideways, pos) &&
-           CMap::Instance()->checkGrid(*this, pos + sideways, radius());
+    const bool isUnder = !checkCollision({0.0f, delta.y, 0.0f}, pos) && checkCollision(sideways, pos) &&
+                         CMap::Instance()->checkGrid(*this, pos + sideways, radius());
+    m_eEnterResult = refusal;
+    m_posNow = posNow;
+    m_vecPush = vecPush;
+    m_bPushed = isPushed;
+    return isUnder;
 }
 
 e_CheckGridResult CChar::checkDropStep(Vec3& result, Vec3 pos, Vec3 delta) {
