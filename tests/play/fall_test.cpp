@@ -1,15 +1,19 @@
 #include "characters/player/player.h"
+#include "core/maths/dir.h"
+#include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "map/map.h"
+#include "mapobjects/floors/bridges.h"
 #include "mapobjects/warps/warp.h"
+#include "resources/models/mesh_mgr.h"
 #include "support/ledges.h"
 #include "support/play.h"
 
 namespace brisel::test {
 namespace falls {
 
-constexpr uint32_t CELLARS_1 = MulId::Id(1, 0, CWarp::UPSTAIRS);
-constexpr int BRIDGE_ROOM = 2;
+constexpr uint32_t CELLARS_2 = MulId::Id(1, 1, CWarp::UPSTAIRS);
+constexpr int CHASM = 2;
 constexpr MulId LAKE{250, 7, 3};
 constexpr MulId HILLS{250, 7, 4};
 constexpr MulId WOOD{250, 6, 4};
@@ -18,6 +22,20 @@ const Vec3 WEST{-1.0f, 0.0f, 0.0f};
 constexpr int LAKE_HEART = 9;
 constexpr int HAS_BOTTLE = 44;
 constexpr int HAT_FOUND = 261;
+constexpr int LONGEST_FALL_FRAMES = 2 * Driver::SECOND;
+
+/// The cellars' first bridge room as it was, where random play found the hold: a lowered bridge of two cells across
+/// the middle of the chasm's two rows of holes, with a hole on either side of it.
+void lowerABridgeAcrossTheChasm() {
+    constexpr uint16_t NEVER = t_Flag::Kind_Gimmick | 501;
+    constexpr uint16_t PARAM[] = {1, 2, NEVER};
+    for (const float z : {31.0f, 33.0f}) {
+        Node& copy = CMeshMgr::Instance()->reference(MulId(10, 1, 0), false)->reference("brdg1", true)->instantiate();
+        copy.setPosition({31.0f, 0.0f, z});
+        copy.addComponent<CFloatBridge>().initialize(CMap::Instance()->id(), t_Room::GRID_TYPE_BRIDGE, Dir::South,
+                                                     PARAM);
+    }
+}
 
 /// A run off an edge that an object beside it held in the air for good, with the flag of a find made before, if any:
 /// random play found the first, and the sweep of every edge the others.
@@ -28,14 +46,18 @@ struct HeldFall {
     int area;  ///< of a dungeon floor, or -1 in the world
     LedgeRun run;
     int found = -1;
+    void (*prepare)() = nullptr;
 };
 
 const HeldFall HELD_FALLS[] = {
+    // From the cell two east of the bridge's foot, about 50 degrees west of north.
     {"beside the lowered bridge",
      "fallen_beside_the_bridge",
-     CELLARS_1,
-     BRIDGE_ROOM,
-     {{25.4f, 0.0f, 32.0f}, {0.87f, 0.0f, 0.5f}, true}},
+     CELLARS_2,
+     CHASM,
+     {{35.0f, 0.0f, 29.0f}, {-0.77f, 0.0f, 0.64f}, true},
+     -1,
+     lowerABridgeAcrossTheChasm},
     {"beside the lake's peg",
      "fallen_beside_the_peg",
      LAKE,
@@ -80,9 +102,12 @@ TEST_F(Play, ARunOffAnEdgeBesideAnObjectComesDown) {
             runUntil([] { return !hero().blockInput() && !CMap::Instance()->isChangeArea(); });
         }
         strikeMonsters(nullptr, true);
+        if (held.prepare) held.prepare();
+        step();
         const Fall fall = runOff(*this, held.run);
         EXPECT_TRUE(fall.leftTheEdge) << held.what << ": " << describe(held.run, fall);
-        EXPECT_FALSE(fall.isHeld) << held.what << ": " << describe(held.run, fall);
+        // As off any ledge, he is down, or back from the pit, well within two seconds.
+        EXPECT_LT(fall.framesInTheAir, LONGEST_FALL_FRAMES) << held.what << ": " << describe(held.run, fall);
         screenshot(held.shot);
     }
 }
