@@ -217,6 +217,12 @@ TEST_F(Play, BlockGoals) {
     warp(CELLARS_2);
     jumpTo(*this, GOAL_ROOM, 3, 5);
     const auto cell = [](int column, int row) { return roomCell(GOAL_ROOM, column, row); };
+    // The signpost by the door says what the blocks are for, and how to begin again.
+    walkToward(cell(5, 3), [] { return findWindow<CMessageBox>() != nullptr; });
+    step(SECOND / 2);
+    screenshot("puzzle_goals_sign");
+    EXPECT_THAT(readMessage(), testing::AllOf(testing::HasSubstr("only be pushed"), testing::HasSubstr("hourglass")));
+    runUntil([] { return !hero().blockInput(); });
     const CMovableBlock& west = objectAt<CMovableBlock>(cell(2, 4));
     moveBlock(cell(2, 4), Dir::North, 1);
     EXPECT_EQ(west.position(), cell(2, 3));
