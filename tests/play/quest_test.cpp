@@ -258,6 +258,8 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     warp(GUILD_ROOM);
     takeErrands(*this, {BOTTLE, KITE}, "errand");
     EXPECT_EQ(stateOf(PESTS), e_QuestState::New) << "left on the board";
+    warpInWorld(blockCell(VANE_VILLAGE, 11, 10));
+    EXPECT_THAT(askOf(*this, PIP), testing::ElementsAre(testing::HasSubstr("took my job"))) << "sent to Oren no more";
 
     COwnData::Instance()->setMapFlag(MIRROR_LAKE, true);
     warpInWorld(blockCell(MIRROR_LAKE, 14, 6));
