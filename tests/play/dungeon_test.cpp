@@ -325,7 +325,7 @@ TEST_F(Play, Tools) {
     screenshot("tools_hammer");
     walkTo(roomCell(VAULT, 3, 3));
     screenshot("dungeon_vault");
-    leaveBy(roomCell(VAULT, 3, 1));
+    leaveBy(roomCell(VAULT, 1, 7));
     ASSERT_EQ(map().id(), WOOD);
 
     strikeMonsters();
