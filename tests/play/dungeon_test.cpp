@@ -218,6 +218,12 @@ TEST_F(Play, BlockGoals) {
     warp(CELLARS_2);
     jumpTo(*this, GOAL_ROOM, 3, 5);
     const auto cell = [](int column, int row) { return roomCell(GOAL_ROOM, column, row); };
+    // The signpost by the door says what the blocks are for, and how to begin again.
+    walkToward(cell(5, 3), [] { return findWindow<CMessageBox>() != nullptr; });
+    step(SECOND / 2);
+    screenshot("puzzle_goals_sign");
+    EXPECT_THAT(readMessage(), testing::AllOf(testing::HasSubstr("only be pushed"), testing::HasSubstr("hourglass")));
+    runUntil([] { return !hero().blockInput(); });
     const CMovableBlock& west = objectAt<CMovableBlock>(cell(2, 4));
     moveBlock(cell(2, 4), Dir::North, 1);
     EXPECT_EQ(west.position(), cell(2, 3));
@@ -319,7 +325,7 @@ TEST_F(Play, Tools) {
     screenshot("tools_hammer");
     walkTo(roomCell(VAULT, 3, 3));
     screenshot("dungeon_vault");
-    leaveBy(roomCell(VAULT, 3, 1));
+    leaveBy(roomCell(VAULT, 1, 7));
     ASSERT_EQ(map().id(), WOOD);
 
     strikeMonsters();
@@ -763,6 +769,7 @@ public:
         bool hasMouths;
         std::span<const uint32_t> blocks = {};
         bool hasNarrows = false;
+        bool hasGates = false;
     };
     DoorwayDrags(const Manner& manner, std::span<const Approach> approaches, const Places& places)
         : m_manner(manner), m_approaches(approaches), m_places(places) {}
@@ -771,10 +778,13 @@ public:
 private:
     /// Drags toward a way from each place near it, and from where the hero comes in by the area's other ways; a
     /// place that a person comes to it from must give a straight drag. `enter` goes back to where it is.
+    /// `beforeDrag` does what the hero has just done when he sets out, such as opening the way.
     void tryWay(const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
-                const std::function<void()>& enter, const std::vector<Vec3>& comesFrom = {});
+                const std::function<void()>& enter, const std::vector<Vec3>& comesFrom = {},
+                const std::function<void()>& beforeDrag = {});
     void tryFloor(uint32_t floor);
     void tryNarrows();
+    void tryGates();
 
     const Manner& m_manner;
     std::span<const Approach> m_approaches;
@@ -785,7 +795,8 @@ private:
 };
 
 void DoorwayDrags::tryWay(const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
-                          const std::function<void()>& enter, const std::vector<Vec3>& comesFrom) {
+                          const std::function<void()>& enter, const std::vector<Vec3>& comesFrom,
+                          const std::function<void()>& beforeDrag) {
     constexpr int MOST_DRAGS = 8;
     std::set<std::pair<float, float>> starts;
     int tried = 0;
@@ -797,14 +808,18 @@ void DoorwayDrags::tryWay(const std::string& place, const Way& way, const std::v
         if (!isGroundOf(start, way.area) || isTakenBySomeone(start) || isInsideAnObject(start, way.area) ||
             !starts.emplace(start.x, start.z).second)
             return false;
-        if (!standsAt(*this, way, start, m_manner.waitsForTheCamera) || !isClearLine(start, way)) return false;
+        if (!standsAt(*this, way, start, m_manner.waitsForTheCamera)) return false;
+        // What he has just done may have moved him.
+        if (beforeDrag) beforeDrag();
+        const Vec3 from = hero().position();
+        if (!isClearLine(from, way)) return false;
         int tries = 1;
         for (; !dragToward(*this, way, m_manner) && tries < MOST_DRAGS; ++tries) {
             const std::string_view places = m_places.name;
             if (tries == 1) screenshot(fmt::format("snagged_{}{}_{}", m_manner.name, places, m_failed));
         }
         EXPECT_EQ(tries, 1) << fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z, place,
-                                           start.x, start.z);
+                                           from.x, from.z);
         m_drags += tries;
         m_failed += tries > 1 ? 1 : 0;
         ++tried;
@@ -885,6 +900,41 @@ void DoorwayDrags::tryNarrows() {
     }
 }
 
+/// A gate that opens while the hero is by it: with the key that he holds when he walks into it, or on a flag that he
+/// has just set, as the crystal that he shoots sets one.
+struct Gate {
+    const char* name;
+    uint32_t floor;
+    int flag;
+    bool opensByKey;
+};
+const Gate GATES[] = {{"key_gate", CELLARS_1, DOOR_UNLOCKED, true}, {"crystal_gate", CELLARS_1, CRYSTAL, false}};
+
+void DoorwayDrags::tryGates() {
+    for (const Gate& gate : GATES) {
+        const auto enter = [&] {
+            if (map().id().Upper() != MulId(gate.floor).Upper() || map().id().Middle() != MulId(gate.floor).Middle())
+                warp(gate.floor);
+            own().setFlag(gate.flag | t_Flag::Not);
+            if (gate.opensByKey) own().setKeynum(1);
+        };
+        warp(gate.floor);
+        std::vector<Way> ways = waysOfTheFloor();
+        std::erase_if(ways, [&](const Way& way) {
+            const t_Grid& cell = map().getGrid(Grid(way.middle));
+            return way.leavesTheMap || cell.m_param.size() < 2 || cell.m_param[1] != gate.flag;
+        });
+        EXPECT_FALSE(ways.empty()) << gate.name;
+        // The gate shows itself opening; a hurried person drags at once.
+        const auto open = [&] {
+            if (gate.opensByKey) return;
+            own().setFlag(gate.flag);
+            if (m_manner.waitsForTheCamera) step(Driver::SECOND);
+        };
+        for (const Way& way : ways) tryWay(gate.name, way, {}, enter, {}, open);
+    }
+}
+
 void DoorwayDrags::TestBody() {
     constexpr int BUSHES_BURNT[] = {gimmick(200), gimmick(201), gimmick(202)};
     constexpr int LAKE_ROCK_BROKEN = gimmick(203);
@@ -911,6 +961,29 @@ void DoorwayDrags::TestBody() {
         tryWay(fmt::format("block {}", MulId(block)), wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true), {},
                enter);
     }
+    // The cellars' mouth just after the hero has burnt the bushes before it with the candle, from where he burnt them.
+    if (m_places.hasGates) {
+        const Vec3 mouth = blockCell(WOOD, 9, 2);
+        give({e_TreasureId::Candle0});
+        const auto enter = [&] {
+            for (const int flag : {BUSHES_BURNT[0], BUSHES_BURNT[1]}) own().setFlag(flag | t_Flag::Not);
+            if (map().mapState() != e_MapState::WorldMap) warpInWorld(mouth + Dir::delta[Dir::South] * Grid::SIZE);
+        };
+        const auto burn = [&] {
+            constexpr float REACH = 2.0f;
+            for (int bush = 0; bush < 2; ++bush) {
+                const CBurnable& nearest = objectAt<CBurnable>(hero().position());
+                if (!nearest.active()) break;
+                if (distance(nearest.position(), hero().position()) > REACH + 0.5f) walkTo(nearest.position(), REACH);
+                useTool(e_Treasure::Candle, nearest.position() - hero().position());
+                runUntil([&] { return !nearest.active(); }, 3 * SECOND);
+            }
+            screenshot("gates_burnt_mouth");
+        };
+        enter();
+        tryWay("the burnt mouth", wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true), {}, enter, {}, burn);
+        for (const int flag : BUSHES_BURNT) own().setFlag(flag);
+    }
     // The roads between the world's blocks, from either side.
     for (const uint32_t block : m_places.blocks) {
         // The block that he has crossed into holds the one that he left beside it.
@@ -922,6 +995,7 @@ void DoorwayDrags::TestBody() {
             tryWay(fmt::format("block {}", MulId(block)), way, {}, enter);
     }
     if (m_places.hasNarrows) tryNarrows();
+    if (m_places.hasGates) tryGates();
     RecordProperty("drags", m_drags);
     RecordProperty("cases", m_cases);
     RecordProperty("failed", m_failed);
@@ -929,15 +1003,16 @@ void DoorwayDrags::TestBody() {
 
 constexpr uint32_t ALL_FLOORS[] = {CELLARS_1, CELLARS_2, HOLLOW_3};
 constexpr uint32_t ROADS_BLOCKS[] = {VILLAGE, MEADOW, WOOD, LAKE, HILLS, PEAK};
-const DoorwayDrags::Places EVERYWHERE{"", ALL_FLOORS, true, ROADS_BLOCKS, true};
+const DoorwayDrags::Places EVERYWHERE{"", ALL_FLOORS, true, ROADS_BLOCKS, true, true};
 // The running drags, from every place, take longest: a case for each floor, one for the world's mouths, one for its
-// roads and one for the narrow ways.
+// roads, one for the narrow ways and one for the gates that open while the hero is by them.
 const DoorwayDrags::Places RUNNING_PLACES[] = {{"/Cellars1", std::span(ALL_FLOORS).subspan(0, 1), false},
                                                {"/Cellars2", std::span(ALL_FLOORS).subspan(1, 1), false},
                                                {"/Hollow", std::span(ALL_FLOORS).subspan(2, 1), false},
                                                {"/Mouths", {}, true},
                                                {"/Roads", {}, false, ROADS_BLOCKS},
-                                               {"/Narrows", {}, false, {}, true}};
+                                               {"/Narrows", {}, false, {}, true},
+                                               {"/Gates", {}, false, {}, false, true}};
 
 [[maybe_unused]] const bool doorwayDragsRegistered = [] {
     const auto add = [](const Manner& manner, std::span<const Approach> approaches,

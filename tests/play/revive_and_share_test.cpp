@@ -519,8 +519,8 @@ TEST_F(Play, AShareKeepsTheFieldStoppedPastTheSignItWaitedFor) {
     constexpr MulId MEADOW(250, 6, 3);
     options.shareSheet = std::make_shared<RecordingShareSheet>();
     newGame();
-    warpInWorld(blockCell(MEADOW, 8, 9));
-    walkToward(blockCell(MEADOW, 8, 6), [] { return hero().blockInput(); });
+    warpInWorld(blockCell(MEADOW, 8, 6));
+    walkToward(blockCell(MEADOW, 8, 3), [] { return hero().blockInput(); });
     // While the camera moves in, so that the sign speaks during the share.
     tap<CWinShare>(CWinShare::BUTTON_Share);
     step(2 * SECOND);

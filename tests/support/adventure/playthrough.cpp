@@ -176,7 +176,7 @@ void guardian(Driver& game) {
     hero.use(e_Treasure::Hammer, NORTH);
     hero.goTo(roomCell(VAULT, 5, 3));
     hero.openChest(roomCell(VAULT, 5, 2), "dawn_stone");
-    hero.leaveBy(roomCell(VAULT, 3, 1));
+    hero.leaveBy(roomCell(VAULT, 1, 7));
     hero.clearArea();
 }
 
