@@ -259,7 +259,10 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     takeErrands(*this, {BOTTLE, KITE}, "errand");
     EXPECT_EQ(stateOf(PESTS), e_QuestState::New) << "left on the board";
     warpInWorld(blockCell(VANE_VILLAGE, 11, 10));
-    EXPECT_THAT(askOf(*this, PIP), testing::ElementsAre(testing::HasSubstr("took my job"))) << "sent to Oren no more";
+    for (const MulId asker : {PIP, IVY}) {
+        EXPECT_THAT(askOf(*this, asker), testing::Not(testing::Contains(testing::HasSubstr("Oren for"))))
+            << "sent to the guild no more";
+    }
 
     COwnData::Instance()->setMapFlag(MIRROR_LAKE, true);
     warpInWorld(blockCell(MIRROR_LAKE, 14, 6));
@@ -287,6 +290,9 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     EXPECT_THAT(askOf(*this, SMITH), testing::Contains(testing::HasSubstr("Ask Oren")));
     warp(GUILD_ROOM);
     takeErrands(*this, {DAWN_STONE});
+    warpInWorld(blockCell(VANE_VILLAGE, 14, 8));
+    EXPECT_THAT(askOf(*this, SMITH), testing::Not(testing::Contains(testing::HasSubstr("Ask Oren"))));
+    warp(GUILD_ROOM);
     tap<CWinMain>(CWinMain::BUTTON_Menu);
     tap<CWinMenu>(CWinMenu::RADIO_Quest);
     openQuest(*this, DAWN_STONE);
