@@ -29,6 +29,7 @@
 #include "mapobjects/switches/color_sign.h"
 #include "mapobjects/switches/floor_switch.h"
 #include "mapobjects/warps/warp.h"
+#include "resources/models/mesh_mgr.h"
 #include "resources/sound/sound_effect_mgr.h"
 #include "support/play.h"
 #include "ui/message_box.h"
@@ -184,8 +185,8 @@ TEST_F(Play, BlockPuzzle) {
     newGame();
     warp(CELLARS_1);
     jumpTo(*this, BRIDGE_ROOM, 3, 7);
-    const Vec3 start = roomCell(BRIDGE_ROOM, 2, 6);
-    const Vec3 plate = roomCell(BRIDGE_ROOM, 2, 5);
+    const Vec3 start = roomCell(BRIDGE_ROOM, 2, 7);
+    const Vec3 plate = roomCell(BRIDGE_ROOM, 1, 7);
     const Vec3 span = roomCell(BRIDGE_ROOM, 3, 3);
     const auto expectBridge = [&](bool isUp) {
         step(SECOND);
@@ -194,15 +195,15 @@ TEST_F(Play, BlockPuzzle) {
         EXPECT_EQ(objectAt<CColorSign>(span).isGlowing(), isUp);
     };
     screenshot("puzzle_bridge_down");
-    moveBlock(start, Dir::North, 1);
+    moveBlock(start, Dir::West, 1);
     expectBridge(true);
-    moveBlock(plate, Dir::North, -1);
+    moveBlock(plate, Dir::West, -1);
     expectBridge(false);
     walkTo(roomCell(BRIDGE_ROOM, 3, 4));
     runAlong(NORTH, SECOND);
     EXPECT_EQ(hero().position().y, 0.0f) << "a bridge that is down bars the way";
 
-    moveBlock(start, Dir::North, 1);
+    moveBlock(start, Dir::West, 1);
     warp(CELLARS_1);
     jumpTo(*this, BRIDGE_ROOM, 3, 5);
     EXPECT_EQ(objectAt<CMovableBlock>(plate).position(), plate);
@@ -217,6 +218,12 @@ TEST_F(Play, BlockGoals) {
     warp(CELLARS_2);
     jumpTo(*this, GOAL_ROOM, 3, 5);
     const auto cell = [](int column, int row) { return roomCell(GOAL_ROOM, column, row); };
+    // The signpost by the door says what the blocks are for, and how to begin again.
+    walkToward(cell(5, 3), [] { return findWindow<CMessageBox>() != nullptr; });
+    step(SECOND / 2);
+    screenshot("puzzle_goals_sign");
+    EXPECT_THAT(readMessage(), testing::AllOf(testing::HasSubstr("only be pushed"), testing::HasSubstr("hourglass")));
+    runUntil([] { return !hero().blockInput(); });
     const CMovableBlock& west = objectAt<CMovableBlock>(cell(2, 4));
     moveBlock(cell(2, 4), Dir::North, 1);
     EXPECT_EQ(west.position(), cell(2, 3));
@@ -318,7 +325,7 @@ TEST_F(Play, Tools) {
     screenshot("tools_hammer");
     walkTo(roomCell(VAULT, 3, 3));
     screenshot("dungeon_vault");
-    leaveBy(roomCell(VAULT, 3, 1));
+    leaveBy(roomCell(VAULT, 1, 7));
     ASSERT_EQ(map().id(), WOOD);
 
     strikeMonsters();
@@ -413,13 +420,17 @@ TEST_F(Play, HouseAndStatue) {
 }
 
 /// One way through a passage, stairs or a door: its middle, the way back from it into the side that the hero comes
-/// from, and that side's area (none in the world).
+/// from, and that side's area (none in the world). A narrow way that changes neither the area nor the map, a bridge
+/// or a gap between cliffs, is gone through when he is so many cells past its middle. In the world he starts in its
+/// block.
 struct Way {
     Vec3 middle;
     Vec3 inward;
     Vec3 across;
     int area;
     bool leavesTheMap;
+    float depth = 0.0f;
+    uint32_t block = 0;
 };
 
 Way wayInto(const Vec3& middle, int inward, int area, bool leavesTheMap) {
@@ -456,8 +467,10 @@ std::vector<Way> waysOfTheFloor() {
     return ways;
 }
 
-/// Pushes each block of the area that stands beside a plate onto it, for the bridges that the plates raise.
-void pressPlates(Driver& game) {
+/// Pushes each block of the area that stands beside a plate onto it, for the bridges that the plates raise, and
+/// answers where the hero stands after each push.
+std::vector<Vec3> pressPlates(Driver& game) {
+    std::vector<Vec3> pushedFrom;
     std::vector<Grid> blocks;
     std::set<std::pair<int, int>> plates;
     for (IMapObject* object : map().getArea()->areamesh()->mapObjects()) {
@@ -467,10 +480,12 @@ void pressPlates(Driver& game) {
     }
     for (const Grid& block : blocks) {
         for (int side = 0; side < Dir::Num; ++side) {
-            if (plates.contains({block.x + Dir::dx[side], block.y + Dir::dy[side]}))
-                game.moveBlock(block.position(), side, 1);
+            if (!plates.contains({block.x + Dir::dx[side], block.y + Dir::dy[side]})) continue;
+            game.moveBlock(block.position(), side, 1);
+            pushedFrom.push_back(game.hero().position());
         }
     }
+    return pushedFrom;
 }
 
 /// Whether a walk may begin at a place: plain ground of the area, or of the world, where no chest opens at once.
@@ -484,6 +499,30 @@ bool isGroundOf(const Vec3& place, int area) {
     const CArea* inArea = area < 0 ? nullptr : map().getArea(area);
     return isPlain && !cell.isDrop() && (area < 0 || cell.isArea(static_cast<uint8_t>(area))) &&
            !(inArea && std::ranges::any_of(inArea->areamesh()->mapObjects(), isChestBeside));
+}
+
+/// Whether a town person or a monster stands so near a place that the hero could not stand there himself.
+bool isTakenBySomeone(const Vec3& place) {
+    return std::ranges::any_of(CCharMgr::Instance()->findNpcs(), [&](const CNpcBase* someone) {
+        return !someone->isDead() && someone->area() == Driver::hero().area() &&
+               length(engine::flattened(someone->position() - place)) < Grid::SIZE;
+    });
+}
+
+/// Whether the hero standing at a place would be inside something solid: a post half a cell off, or a block, whose
+/// box a sphere wholly inside it does not touch.
+bool isInsideAnObject(const Vec3& place, int area) {
+    const float radius = Driver::hero().radius();
+    const auto touched = engine::physics::overlapSphere(place + engine::VEC3_UP * radius, radius,
+                                                        e_Layer::Object | e_Layer::EnterableObject);
+    const auto isBlockThere = [&](IMapObject* object) {
+        const Vec3 off = engine::flattened(object->position() - place);
+        return dynamic_cast<CMovableBlock*>(object) &&
+               std::max(std::abs(off.x), std::abs(off.z)) < 0.5f * Grid::SIZE + radius;
+    };
+    const CArea* inArea = area < 0 ? nullptr : map().getArea(area);
+    return std::ranges::any_of(touched, &engine::Collider::isRunning) ||
+           (inArea && std::ranges::any_of(inArea->areamesh()->mapObjects(), isBlockThere));
 }
 
 /// Whether the hero could walk straight from a place toward a way, with nothing solid and no hole between, up to the
@@ -509,6 +548,8 @@ bool isClearLine(const Vec3& from, const Way& way) {
 /// theirs stands in a drag's way, and the camera that follows him has come to rest.
 bool standsAt(Driver& game, const Way& way, const Vec3& place, bool waitsForTheCamera = true) {
     if (way.area < 0) {
+        // A block that he has just crossed into still loads the models of those beside it.
+        game.runUntil([] { return !CMeshMgr::Instance()->isLoading(); });
         game.warpInWorld(place);
         Driver::strikeMonsters();
     } else {
@@ -560,12 +601,19 @@ Vec2 onScreenToward(const Vec3& aim) {
     return engine::normalized(Driver::onScreen({aim.x, feet.y, aim.z}) - Driver::onScreen(feet));
 }
 
+/// Whether the hero has come through a narrow way, past its far end.
+bool isThrough(const Way& way) {
+    return way.depth > 0.0f && dot(Driver::hero().position() - way.middle, way.inward) < -way.depth * Grid::SIZE;
+}
+
 /// Drags as a person does who watches the screen: the finger comes down and moves out the way that the aim shows from
 /// the hero, and rests there (or moves on to where the aim shows then) while he walks or runs and the camera follows
-/// him, until he is led through or comes to a stand. Answers whether he went through.
-bool dragToward(Driver& game, const Vec3& aim, const Manner& manner) {
+/// him, until he is led through or comes to a stand. He aims at the way, or at the far end of a narrow one. Answers
+/// whether he went through.
+bool dragToward(Driver& game, const Way& way, const Manner& manner) {
     constexpr int OUTWARD_FRAMES = 8;
     constexpr int STANDING_FRAMES = Driver::SECOND / 3;
+    const Vec3 aim = way.middle - way.inward * (way.depth * Grid::SIZE);
     Vec2 stick = onScreenToward(aim);
 
     game.press(Driver::STICK);
@@ -574,7 +622,8 @@ bool dragToward(Driver& game, const Vec3& aim, const Manner& manner) {
     int standing = 0;
     bool isHeld = false;
     bool hasMoved = false;
-    for (int frame = 1; frame <= manner.longestDrag && standing < STANDING_FRAMES && !isHeld; ++frame) {
+    bool crosses = false;
+    for (int frame = 1; frame <= manner.longestDrag && standing < STANDING_FRAMES && !isHeld && !crosses; ++frame) {
         const float out = std::min(1.0f, static_cast<float>(frame) / OUTWARD_FRAMES);
         if (manner.reaimFrames > 0 && frame % manner.reaimFrames == 0) stick = onScreenToward(aim);
         game.moveTo(Driver::STICK + stick * (manner.reach * out));
@@ -585,15 +634,18 @@ bool dragToward(Driver& game, const Vec3& aim, const Manner& manner) {
         hasMoved = hasMoved || moves;
         standing = hasMoved && !moves ? standing + 1 : 0;
         last = game.hero().position();
+        crosses = isThrough(way);
     }
     game.release();
-    bool crosses = false;
+    const auto isCrossing = [&] {
+        return way.depth > 0.0f ? isThrough(way) : map().isChangeArea() || CMainSystem::Instance()->isWarp();
+    };
     for (int frame = 0; frame < Driver::SECOND / 4 && !crosses; ++frame) {
         game.step();
-        crosses = map().isChangeArea() || CMainSystem::Instance()->isWarp();
+        crosses = isCrossing();
     }
     game.runUntil([&] {
-        crosses = crosses || map().isChangeArea() || CMainSystem::Instance()->isWarp();
+        crosses = crosses || isCrossing();
         return (Driver::isInField() && !map().isChangeArea() && !Driver::hero().blockInput()) ||
                findWindow<CMessageBox>();
     });
@@ -627,106 +679,277 @@ constexpr size_t PLACES_OF_ANOTHER_MANNER = std::size(NEAR_APPROACHES);
 // A person drags from wherever he stands, often several cells off and not in line with the way, or just in from
 // another, toward where it shows on the screen. A drag that does not get him through is followed by another from
 // where he stands. Each manner of drag is a test of its own, and ctest runs them side by side.
+/// The world block of a place.
+uint32_t blockOf(const Vec3& place) {
+    const Grid cell(place);
+    return MulId::Id(CMap::WORLD, cell.x / t_Room::BLOCK_CELLS, cell.y / t_Room::BLOCK_CELLS);
+}
+
+/// The roads out of a world block that the hero is in or beside to the others: each run of road along an edge that
+/// goes on at the same level across the seam, from its middle on the seam.
+std::vector<Way> roadsOutOf(uint32_t block, std::span<const uint32_t> others) {
+    constexpr int CELLS = t_Room::BLOCK_CELLS;
+    const Grid corner(static_cast<int>(MulId(block).Middle()) * CELLS, static_cast<int>(MulId(block).Lower()) * CELLS);
+    const auto isRoad = [](const Grid& cell) {
+        const int floor = map().getGrid(cell).floor();
+        return isGroundOf(cell.position(), -1) &&
+               (floor == CellCodes::FLOOR_TYPE_GRAVEL || floor == CellCodes::FLOOR_TYPE_GRAVEL_GRASS);
+    };
+    const auto isOpen = [&](const Grid& edge, const Grid& beyond) {
+        return std::ranges::find(others, blockOf(beyond.position())) != others.end() && isRoad(edge) &&
+               isRoad(beyond) && map().getGrid(edge).height() == map().getGrid(beyond).height();
+    };
+    std::vector<Way> ways;
+    for (int side = 0; side < Dir::Num; ++side) {
+        std::vector<Vec3> run;
+        for (int along = 0; along <= CELLS; ++along) {
+            const bool alongX = side == Dir::North || side == Dir::South;
+            const int x = alongX ? along : side == Dir::East ? CELLS - 1 : 0;
+            const int y = alongX ? (side == Dir::North ? CELLS - 1 : 0) : along;
+            const Grid edge(corner.x + x, corner.y + y);
+            const Grid beyond(edge.x + Dir::dx[side], edge.y + Dir::dy[side]);
+            if (along < CELLS && isOpen(edge, beyond)) {
+                run.push_back(beyond.position());
+            } else if (!run.empty()) {
+                Way way = wayInto((run.front() + run.back()) * 0.5f, Dir::reverse[side], -1, true);
+                way.block = block;
+                ways.push_back(way);
+                run.clear();
+            }
+        }
+    }
+    return ways;
+}
+
+constexpr uint32_t VILLAGE = MulId::Id(250, 5, 3);
+constexpr uint32_t MEADOW = MulId::Id(250, 6, 3);
+constexpr uint32_t LAKE = MulId::Id(250, 7, 3);
+
+/// A narrow way within a world block or a room: its middle in cells from the top left as the content draws it (a
+/// half lies between two), the side that a person comes to it from and how many cells past its middle he is through.
+struct Narrows {
+    const char* name;
+    uint32_t place;
+    int area;
+    float column;
+    float row;
+    int from;
+    float depth;
+
+    bool isInWorld() const { return area < 0; }
+    Way way() const {
+        const Vec3 corner = isInWorld() ? Driver::blockCell(place, 0, 0) : Driver::roomCell(area, 0, 0);
+        Way way = wayInto(corner + (EAST * column - NORTH * row) * Grid::SIZE, from, area, false);
+        way.depth = depth;
+        way.block = isInWorld() ? place : 0;
+        return way;
+    }
+};
+const Narrows NARROWS[] = {
+    {"pen_in", MEADOW, -1, 2.5f, 6.0f, Dir::South, 1.0f},
+    {"pen_out", MEADOW, -1, 2.5f, 6.0f, Dir::North, 1.0f},
+    {"ledge_up", LAKE, -1, 11.0f, 2.0f, Dir::South, 1.0f},
+    {"ledge_down", LAKE, -1, 11.0f, 2.0f, Dir::North, 1.0f},
+    {"lake_bridge_east", LAKE, -1, 5.5f, 7.5f, Dir::West, 2.5f},
+    {"lake_bridge_west", LAKE, -1, 7.5f, 7.5f, Dir::East, 2.5f},
+    {"block_bridge_north", CELLARS_1, BRIDGE_ROOM, 3.0f, 3.5f, Dir::South, 2.5f},
+    {"block_bridge_south", CELLARS_1, BRIDGE_ROOM, 3.0f, 1.5f, Dir::North, 2.5f},
+};
+
+// A person drags from wherever he stands, often several cells off and not in line with the way, or just in from
+// another, toward where it shows on the screen. A drag that does not get him through is followed by another from
+// where he stands. Each manner of drag is a test of its own, and ctest runs them side by side.
 class DoorwayDrags : public Play {
 public:
-    /// The floors whose ways it drags into, and whether also the world's ways into them.
+    /// The floors whose ways it drags into, whether also the world's ways into them, the world blocks whose roads to
+    /// the blocks beside them it drags along, and whether the narrow ways.
     struct Places {
         const char* name;
         std::span<const uint32_t> floors;
         bool hasMouths;
+        std::span<const uint32_t> blocks = {};
+        bool hasNarrows = false;
+        bool hasGates = false;
     };
     DoorwayDrags(const Manner& manner, std::span<const Approach> approaches, const Places& places)
         : m_manner(manner), m_approaches(approaches), m_places(places) {}
     void TestBody() override;
 
 private:
+    /// Drags toward a way from each place near it, and from where the hero comes in by the area's other ways; a
+    /// place that a person comes to it from must give a straight drag. `enter` goes back to where it is.
+    /// `beforeDrag` does what the hero has just done when he sets out, such as opening the way.
+    void tryWay(const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
+                const std::function<void()>& enter, const std::vector<Vec3>& comesFrom = {},
+                const std::function<void()>& beforeDrag = {});
+    void tryFloor(uint32_t floor);
+    void tryNarrows();
+    void tryGates();
+
     const Manner& m_manner;
     std::span<const Approach> m_approaches;
     const Places& m_places;
+    int m_drags = 0;
+    int m_cases = 0;
+    int m_failed = 0;
 };
 
-void DoorwayDrags::TestBody() {
+void DoorwayDrags::tryWay(const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
+                          const std::function<void()>& enter, const std::vector<Vec3>& comesFrom,
+                          const std::function<void()>& beforeDrag) {
     constexpr int MOST_DRAGS = 8;
+    std::set<std::pair<float, float>> starts;
+    int tried = 0;
+    const int dragsBefore = m_drags;
+    // Answers whether the hero could stand there, with nothing between him and the way.
+    const auto dragFrom = [&](const Vec3& start) {
+        enter();
+        if (way.block && blockOf(start) != way.block) return false;
+        if (!isGroundOf(start, way.area) || isTakenBySomeone(start) || isInsideAnObject(start, way.area) ||
+            !starts.emplace(start.x, start.z).second)
+            return false;
+        if (!standsAt(*this, way, start, m_manner.waitsForTheCamera)) return false;
+        // What he has just done may have moved him.
+        if (beforeDrag) beforeDrag();
+        const Vec3 from = hero().position();
+        if (!isClearLine(from, way)) return false;
+        int tries = 1;
+        for (; !dragToward(*this, way, m_manner) && tries < MOST_DRAGS; ++tries) {
+            const std::string_view places = m_places.name;
+            if (tries == 1) screenshot(fmt::format("snagged_{}{}_{}", m_manner.name, places, m_failed));
+        }
+        EXPECT_EQ(tries, 1) << fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z, place,
+                                           from.x, from.z);
+        m_drags += tries;
+        m_failed += tries > 1 ? 1 : 0;
+        ++tried;
+        return true;
+    };
+    for (const Vec3& start : comesFrom) {
+        EXPECT_TRUE(dragFrom(start)) << fmt::format("no straight drag to the way at ({}, {}) of {} from ({}, {})",
+                                                    way.middle.x, way.middle.z, place, start.x, start.z);
+    }
+    for (const Approach& approach : m_approaches) {
+        // A wall, a hole or anything else in the way is as far as he may stand off.
+        bool stands = false;
+        for (float back = approach.back; !stands && back >= 1.0f; back -= 1.0f) {
+            for (int quarters = 4; !stands && quarters >= 0; --quarters) {
+                const float beside = approach.beside * static_cast<float>(quarters) / 4.0f;
+                stands = dragFrom(way.middle + (way.inward * back + way.across * beside) * Grid::SIZE);
+            }
+        }
+    }
+    // And from where he comes in by the area's other ways.
+    for (const Vec3& arrival : arrivals) dragFrom(arrival);
+    EXPECT_GT(tried, 0) << "nowhere to start from to the way at (" << way.middle.x << ", " << way.middle.z << ") of "
+                        << place;
+    m_cases += tried;
+    fmt::print("the way at ({}, {}) of {}: {} starts, {} drags\n", way.middle.x, way.middle.z, place, tried,
+               m_drags - dragsBefore);
+}
+
+void DoorwayDrags::tryFloor(uint32_t floor) {
+    warp(floor);
+    const auto enter = [&] {
+        if (map().id().Upper() != MulId(floor).Upper() || map().id().Middle() != MulId(floor).Middle()) warp(floor);
+    };
+    const std::vector<Way> ways = waysOfTheFloor();
+    const int topRoad = map().generator()->topRoad();
+    std::map<int, std::vector<Vec3>> arrivals;
+    for (const Way& way : ways) arrivals[way.area].push_back(way.middle + way.inward * Grid::SIZE);
+    int area = -1;
+    for (const Way& way : ways) {
+        const bool isRoom = way.area < topRoad;
+        if (way.area != area && !way.leavesTheMap) {
+            area = way.area;
+            enter();
+            ASSERT_TRUE(standsAt(*this, way, way.middle + way.inward * Grid::SIZE));
+            pressPlates(*this);
+            if (isRoom) screenshot(fmt::format("doorways_{}_{}_{}", MulId(floor).Upper(), MulId(floor).Middle(), area));
+        }
+        if (isRoom && !way.leavesTheMap) {
+            for (const float side : {1.0f, -1.0f}) {
+                // The jambs leave a strip of their cells open toward the doorway, which a road that turned right
+                // outside it would join, past the passage.
+                const Grid outside(way.middle + (way.across * side - way.inward) * Grid::SIZE);
+                EXPECT_TRUE(map().Item(outside.x, outside.y).isWall())
+                    << "the road out of the doorway at (" << way.middle.x << ", " << way.middle.z
+                    << ") turns beside it";
+            }
+        }
+        tryWay(fmt::format("floor {}.{} area {}", MulId(floor).Upper(), MulId(floor).Middle(), way.area), way,
+               arrivals[way.area], enter);
+    }
+}
+
+void DoorwayDrags::tryNarrows() {
+    for (const Narrows& narrows : NARROWS) {
+        const auto enter = [&] {
+            if (narrows.isInWorld() && (map().mapState() != e_MapState::WorldMap || map().id() != narrows.place))
+                warpInWorld(Driver::blockCell(narrows.place, 8, 8));
+            if (!narrows.isInWorld() && map().id() != narrows.place) warp(narrows.place);
+        };
+        enter();
+        const Way way = narrows.way();
+        const Vec3 before = way.middle + way.inward * (0.5f * Grid::SIZE);
+        ASSERT_TRUE(standsAt(*this, way, before));
+        // A bridge that a block raises is come to from beside the block, once it is on its plate.
+        const std::vector<Vec3> pushedFrom = narrows.isInWorld() ? std::vector<Vec3>{} : pressPlates(*this);
+        screenshot(fmt::format("narrows_{}", narrows.name));
+        tryWay(narrows.name, way, {}, enter, pushedFrom);
+    }
+}
+
+/// A gate that opens while the hero is by it: with the key that he holds when he walks into it, or on a flag that he
+/// has just set, as the crystal that he shoots sets one.
+struct Gate {
+    const char* name;
+    uint32_t floor;
+    int flag;
+    bool opensByKey;
+};
+const Gate GATES[] = {{"key_gate", CELLARS_1, DOOR_UNLOCKED, true}, {"crystal_gate", CELLARS_1, CRYSTAL, false}};
+
+void DoorwayDrags::tryGates() {
+    for (const Gate& gate : GATES) {
+        const auto enter = [&] {
+            if (map().id().Upper() != MulId(gate.floor).Upper() || map().id().Middle() != MulId(gate.floor).Middle())
+                warp(gate.floor);
+            own().setFlag(gate.flag | t_Flag::Not);
+            if (gate.opensByKey) own().setKeynum(1);
+        };
+        warp(gate.floor);
+        std::vector<Way> ways = waysOfTheFloor();
+        std::erase_if(ways, [&](const Way& way) {
+            const t_Grid& cell = map().getGrid(Grid(way.middle));
+            return way.leavesTheMap || cell.m_param.size() < 2 || cell.m_param[1] != gate.flag;
+        });
+        EXPECT_FALSE(ways.empty()) << gate.name;
+        // The gate shows itself opening; a hurried person drags at once.
+        const auto open = [&] {
+            if (gate.opensByKey) return;
+            own().setFlag(gate.flag);
+            if (m_manner.waitsForTheCamera) step(Driver::SECOND);
+        };
+        for (const Way& way : ways) tryWay(gate.name, way, {}, enter, {}, open);
+    }
+}
+
+void DoorwayDrags::TestBody() {
     constexpr int BUSHES_BURNT[] = {gimmick(200), gimmick(201), gimmick(202)};
+    constexpr int LAKE_ROCK_BROKEN = gimmick(203);
+    // Bram's chest stands beside the way into the meadow's pen.
+    constexpr int SHIELD_OFFERED = t_Flag::Kind_Story | 13;
     takesScreenshots = &m_manner == &RUNNING;
     newGame();
     for (const int flag : BUSHES_BURNT) own().setFlag(flag);
+    own().setFlag(LAKE_ROCK_BROKEN);
+    own().setFlag(SHIELD_OFFERED);
     // The guardian's and Lull's rooms play no scene, and the way out of the Hollow no credits.
     for (const int flag : {GUARDIAN_MET, GUARDIAN_BEATEN, BOSS_MET, BOSS_BEATEN, CMainSystem::FLAG_ENDING_SEEN})
         own().setFlag(flag);
-    int drags = 0;
-    int cases = 0;
-    int failed = 0;
-    const auto tryWay = [&](const std::string& place, const Way& way, const std::vector<Vec3>& arrivals,
-                            const std::function<void()>& enter) {
-        std::set<std::pair<float, float>> starts;
-        int tried = 0;
-        // Answers whether the hero could stand there, with nothing between him and the way.
-        const auto dragFrom = [&](const Vec3& start) {
-            enter();
-            if (!isGroundOf(start, way.area) || !starts.emplace(start.x, start.z).second) return false;
-            if (!standsAt(*this, way, start, m_manner.waitsForTheCamera) || !isClearLine(start, way)) return false;
-            int tries = 1;
-            while (!dragToward(*this, way.middle, m_manner) && tries < MOST_DRAGS) ++tries;
-            EXPECT_EQ(tries, 1) << fmt::format("the way at ({}, {}) of {} from ({}, {})", way.middle.x, way.middle.z,
-                                               place, start.x, start.z);
-            drags += tries;
-            failed += tries > 1 ? 1 : 0;
-            ++tried;
-            return true;
-        };
-        for (const Approach& approach : m_approaches) {
-            // A wall, a hole or anything else in the way is as far as he may stand off.
-            bool stands = false;
-            for (float back = approach.back; !stands && back >= 1.0f; back -= 1.0f) {
-                for (int quarters = 4; !stands && quarters >= 0; --quarters) {
-                    const float beside = approach.beside * static_cast<float>(quarters) / 4.0f;
-                    stands = dragFrom(way.middle + (way.inward * back + way.across * beside) * Grid::SIZE);
-                }
-            }
-        }
-        // And from where he comes in by the area's other ways.
-        for (const Vec3& arrival : arrivals) dragFrom(arrival);
-        EXPECT_GT(tried, 0) << "nowhere to start from to the way at (" << way.middle.x << ", " << way.middle.z
-                            << ") of " << place;
-        cases += tried;
-    };
 
-    for (const uint32_t floor : m_places.floors) {
-        warp(floor);
-        const std::vector<Way> ways = waysOfTheFloor();
-        const int topRoad = map().generator()->topRoad();
-        std::map<int, std::vector<Vec3>> arrivals;
-        for (const Way& way : ways) arrivals[way.area].push_back(way.middle + way.inward * Grid::SIZE);
-        int area = -1;
-        for (const Way& way : ways) {
-            const auto enter = [&] {
-                if (map().id().Upper() != MulId(floor).Upper() || map().id().Middle() != MulId(floor).Middle())
-                    warp(floor);
-            };
-            const bool isRoom = way.area < topRoad;
-            if (way.area != area && !way.leavesTheMap) {
-                area = way.area;
-                enter();
-                ASSERT_TRUE(standsAt(*this, way, way.middle + way.inward * Grid::SIZE));
-                pressPlates(*this);
-                if (isRoom)
-                    screenshot(fmt::format("doorways_{}_{}_{}", MulId(floor).Upper(), MulId(floor).Middle(), area));
-            }
-            if (isRoom && !way.leavesTheMap) {
-                for (const float side : {1.0f, -1.0f}) {
-                    // The jambs leave a strip of their cells open toward the doorway, which a road that turned
-                    // right outside it would join, past the passage.
-                    const Grid outside(way.middle + (way.across * side - way.inward) * Grid::SIZE);
-                    EXPECT_TRUE(map().Item(outside.x, outside.y).isWall())
-                        << "the road out of the doorway at (" << way.middle.x << ", " << way.middle.z
-                        << ") turns beside it";
-                }
-            }
-            tryWay(fmt::format("floor {}.{} area {}", MulId(floor).Upper(), MulId(floor).Middle(), way.area), way,
-                   arrivals[way.area], enter);
-        }
-    }
+    for (const uint32_t floor : m_places.floors) tryFloor(floor);
     // The world's ways into the cellars and the Hollow.
     for (const auto& [block, column] : {std::pair(WOOD, 9), {PEAK, 7}}) {
         if (!m_places.hasMouths) break;
@@ -738,21 +961,62 @@ void DoorwayDrags::TestBody() {
         tryWay(fmt::format("block {}", MulId(block)), wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true), {},
                enter);
     }
-    RecordProperty("drags", drags);
-    RecordProperty("cases", cases);
-    RecordProperty("failed", failed);
+    // The cellars' mouth just after the hero has burnt the bushes before it with the candle, from where he burnt them.
+    if (m_places.hasGates) {
+        const Vec3 mouth = blockCell(WOOD, 9, 2);
+        give({e_TreasureId::Candle0});
+        const auto enter = [&] {
+            for (const int flag : {BUSHES_BURNT[0], BUSHES_BURNT[1]}) own().setFlag(flag | t_Flag::Not);
+            if (map().mapState() != e_MapState::WorldMap) warpInWorld(mouth + Dir::delta[Dir::South] * Grid::SIZE);
+        };
+        const auto burn = [&] {
+            constexpr float REACH = 2.0f;
+            for (int bush = 0; bush < 2; ++bush) {
+                const CBurnable& nearest = objectAt<CBurnable>(hero().position());
+                if (!nearest.active()) break;
+                if (distance(nearest.position(), hero().position()) > REACH + 0.5f) walkTo(nearest.position(), REACH);
+                useTool(e_Treasure::Candle, nearest.position() - hero().position());
+                runUntil([&] { return !nearest.active(); }, 3 * SECOND);
+            }
+            screenshot("gates_burnt_mouth");
+        };
+        enter();
+        tryWay("the burnt mouth", wayInto(mouth, map().getGrid(Grid(mouth)).dir(), -1, true), {}, enter, {}, burn);
+        for (const int flag : BUSHES_BURNT) own().setFlag(flag);
+    }
+    // The roads between the world's blocks, from either side.
+    for (const uint32_t block : m_places.blocks) {
+        // The block that he has crossed into holds the one that he left beside it.
+        const auto enter = [&] {
+            if (map().mapState() != e_MapState::WorldMap) warpInWorld(Driver::blockCell(block, 8, 8));
+        };
+        warpInWorld(Driver::blockCell(block, 8, 8));
+        for (const Way& way : roadsOutOf(block, m_places.blocks))
+            tryWay(fmt::format("block {}", MulId(block)), way, {}, enter);
+    }
+    if (m_places.hasNarrows) tryNarrows();
+    if (m_places.hasGates) tryGates();
+    RecordProperty("drags", m_drags);
+    RecordProperty("cases", m_cases);
+    RecordProperty("failed", m_failed);
 }
 
 constexpr uint32_t ALL_FLOORS[] = {CELLARS_1, CELLARS_2, HOLLOW_3};
-const DoorwayDrags::Places EVERYWHERE{"", ALL_FLOORS, true};
-// The running drags, from every place, take longest: a case for each floor, and one for the world's mouths.
+constexpr uint32_t ROADS_BLOCKS[] = {VILLAGE, MEADOW, WOOD, LAKE, HILLS, PEAK};
+const DoorwayDrags::Places EVERYWHERE{"", ALL_FLOORS, true, ROADS_BLOCKS, true, true};
+// The running drags, from every place, take longest: a case for each floor, one for the world's mouths, one for its
+// roads, one for the narrow ways and one for the gates that open while the hero is by them.
 const DoorwayDrags::Places RUNNING_PLACES[] = {{"/Cellars1", std::span(ALL_FLOORS).subspan(0, 1), false},
                                                {"/Cellars2", std::span(ALL_FLOORS).subspan(1, 1), false},
                                                {"/Hollow", std::span(ALL_FLOORS).subspan(2, 1), false},
-                                               {"/Mouths", {}, true}};
+                                               {"/Mouths", {}, true},
+                                               {"/Roads", {}, false, ROADS_BLOCKS},
+                                               {"/Narrows", {}, false, {}, true},
+                                               {"/Gates", {}, false, {}, false, true}};
 
 [[maybe_unused]] const bool doorwayDragsRegistered = [] {
-    const auto add = [](const Manner& manner, std::span<const Approach> approaches, const DoorwayDrags::Places& places) {
+    const auto add = [](const Manner& manner, std::span<const Approach> approaches,
+                        const DoorwayDrags::Places& places) {
         testing::RegisterTest(
             "Play", fmt::format("ADragGoesThroughEveryCellarsDoorway/{}{}", manner.name, places.name).c_str(), nullptr,
             nullptr, __FILE__, __LINE__,

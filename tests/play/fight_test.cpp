@@ -204,6 +204,41 @@ TEST_F(Play, TheHeroGuardsWithTheShieldThatTheMenuLeavesHim) {
     }
 }
 
+// The menu stops the whole field: with the hero poisoned, burning hoppers at him and an archer's and a caster's shots
+// on their way, his life stays as it was for as long as he looks at the map, and falls again once he is back.
+TEST_F(Play, NothingHurtsTheHeroUnderTheMenu) {
+    constexpr MulId EMBER_HOPPER{4, 1, 10};
+    constexpr MulId POISON{0, 3, 1};
+    Arena arena(*this);
+    CPlayer& hero = Driver::hero();
+    for (const float side : {-1.5f, 1.5f}) arena.monster(EMBER_HOPPER, {side, 0.0f, 2.0f}, 3);
+    arena.monster(Arena::ARCHER, {0.0f, 0.0f, 7.0f}, 3);
+    arena.monster(Arena::CASTER, {-5.0f, 0.0f, 6.0f}, 3);
+    const auto& missiles = CBattleSkillMissileMgr::Instance()->missiles();
+    const auto isAttacked = [&] {
+        return !missiles.empty() &&
+               std::ranges::any_of(Arena::monsters(), [](const CNpc* monster) { return monster->battle().isActive(); });
+    };
+    for (int look = 0; look < 3; ++look) {
+        SCOPED_TRACE(fmt::format("look {}", look));
+        hero.setHp(hero.maxhp());
+        hero.abnormalstatebuffer().add(POISON, 0.0f);
+        runUntil(isAttacked, 10 * SECOND);
+        step(look * 7);
+        openMenuAt(*this, CWinMenu::RADIO_Map);
+        const float life = hero.hp();
+        std::vector<Vec3> shots;
+        for (const auto& missile : missiles) shots.push_back(missile->position());
+        step(5 * SECOND);
+        if (look == 0) screenshot("menu-map-under-attack");
+        EXPECT_EQ(hero.hp(), life);
+        ASSERT_EQ(missiles.size(), shots.size());
+        for (size_t i = 0; i < shots.size(); ++i) EXPECT_EQ(missiles[i]->position(), shots[i]);
+        leaveMenu(*this);
+        EXPECT_TRUE(reaches([&] { return hero.hp() < life; }, 5 * SECOND)) << "nothing was hurting him";
+    }
+}
+
 TEST_F(Play, AClearedMeadowStaysCleared) {
     constexpr MulId VILLAGE{250, 5, 3};
     constexpr MulId MEADOW{250, 6, 3};

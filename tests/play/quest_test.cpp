@@ -258,6 +258,11 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     warp(GUILD_ROOM);
     takeErrands(*this, {BOTTLE, KITE}, "errand");
     EXPECT_EQ(stateOf(PESTS), e_QuestState::New) << "left on the board";
+    warpInWorld(blockCell(VANE_VILLAGE, 11, 10));
+    for (const MulId asker : {PIP, IVY}) {
+        EXPECT_THAT(askOf(*this, asker), testing::Not(testing::Contains(testing::HasSubstr("Oren for"))))
+            << "sent to the guild no more";
+    }
 
     COwnData::Instance()->setMapFlag(MIRROR_LAKE, true);
     warpInWorld(blockCell(MIRROR_LAKE, 14, 6));
@@ -285,6 +290,9 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     EXPECT_THAT(askOf(*this, SMITH), testing::Contains(testing::HasSubstr("Ask Oren")));
     warp(GUILD_ROOM);
     takeErrands(*this, {DAWN_STONE});
+    warpInWorld(blockCell(VANE_VILLAGE, 14, 8));
+    EXPECT_THAT(askOf(*this, SMITH), testing::Not(testing::Contains(testing::HasSubstr("Ask Oren"))));
+    warp(GUILD_ROOM);
     tap<CWinMain>(CWinMain::BUTTON_Menu);
     tap<CWinMenu>(CWinMenu::RADIO_Quest);
     openQuest(*this, DAWN_STONE);
@@ -304,6 +312,39 @@ TEST_F(Play, AnErrandThatTheVillageAsksForIsTakenAtTheGuild) {
     EXPECT_TRUE(clearBannerCame(*this));
     EXPECT_EQ(stateOf(DAWN_STONE), e_QuestState::Cleared);
     EXPECT_THAT(questsInTheMenu(*this), testing::IsEmpty());
+}
+
+// Brought to the cellars' vault by the Dawn Stone's Go there, before the peg is broken, the hero sees the way out
+// beside him, and one drag toward it, as it shows on the screen, takes him out.
+TEST_F(Play, GoThereLeavesThePlainWayOutOfTheVault) {
+    constexpr int SHIELD_OFFERED = 0x100D;
+    constexpr float DRAG = 160.0f;
+    newGame();
+    COwnData::Instance()->setFlag(SHIELD_OFFERED);
+    warp(GUILD_ROOM);
+    takeErrands(*this, {DAWN_STONE});
+    COwnData::Instance()->setMapFlag(CELLARS_VAULT, true);
+    tap<CWinMain>(CWinMain::BUTTON_Menu);
+    tap<CWinMenu>(CWinMenu::RADIO_Quest);
+    openQuest(*this, DAWN_STONE);
+    confirm(*this, CWinQuest::BUTTON_Warp);
+    runUntil([] { return CMap::Instance()->id() == CELLARS_VAULT && isInField() && !hero().blockInput(); });
+    screenshot("go_there_vault");
+
+    const Vec3 exit = cellOfType(t_Room::GRID_TYPE_EXIT_DUNGEON);
+    const Vec3 feet = hero().position();
+    const Vec2 way = engine::normalized(onScreen({exit.x, feet.y, exit.z}) - onScreen(feet));
+    press(STICK);
+    step(2);
+    bool isOut = false;
+    for (int frame = 1; frame <= 2 * SECOND && !isOut; ++frame) {
+        moveTo(STICK + way * DRAG * std::min(1.0f, static_cast<float>(frame) / 8.0f));
+        step();
+        isOut = CMainSystem::Instance()->isWarp();
+    }
+    release();
+    EXPECT_TRUE(isOut) << "the drag from (" << feet.x << ", " << feet.z << ") ends at (" << hero().position().x << ", "
+                       << hero().position().z << ")";
 }
 
 TEST_F(Play, AQuestBannerOverTheSaleLeavesTheFieldToTheMenu) {

@@ -50,8 +50,9 @@ namespace {
 constexpr MulId HOME_VILLAGE(250, 5, 3);
 constexpr MulId STILL_PEAK(250, 7, 5);
 
-/// Walks into the warp gate of the current block.
+/// Walks into the warp gate of the current block; from its rim, he steps off it first, as it asks only one who comes.
 void enterGate(Driver& game) {
+    constexpr float NEAR_THE_GATE = 2.5f;
     const CWarpGate* nearest = nullptr;
     const auto distanceTo = [](const CWarpGate* gate) {
         return distance(gate->node().position(), Driver::hero().position());
@@ -60,7 +61,9 @@ void enterGate(Driver& game) {
         if (!nearest || distanceTo(gate) < distanceTo(nearest)) nearest = gate;
     }
     if (!nearest) game.giveUp("there is no gate");
-    game.runUntil([&] { return nearest->state() == CWarpGate::e_Gate::None; });
+    game.runUntil([&] { return nearest->state() == CWarpGate::e_Gate::None && !Driver::hero().blockInput(); });
+    const Vec3 away = engine::flattened(Driver::hero().position() - nearest->node().position());
+    if (engine::lengthSquared(away) < NEAR_THE_GATE * NEAR_THE_GATE) game.runAlong(away, Driver::SECOND / 2);
     game.walkToward(nearest->node().position(), [&] { return nearest->state() != CWarpGate::e_Gate::None; });
 }
 
@@ -223,6 +226,7 @@ TEST_F(Play, APushIntoAGateOpensItNoMore) {
 
     // Someone who cannot be pushed stands in the hero, who is pushed out of them into the gate.
     auto& person = dynamic_cast<CNpcTown&>(*npc(HEALER));
+    const Vec3 home = person.position();
     person.setRect(0, 0);
     person.stop(false);
     const Vec3 behind =
@@ -231,9 +235,106 @@ TEST_F(Play, APushIntoAGateOpensItNoMore) {
     EXPECT_FALSE(reaches([&] { return gate->state() != CWarpGate::e_Gate::None; }, 3 * SECOND));
     EXPECT_FALSE(hero().blockInput());
 
-    // A step of the player's own still opens it.
+    // A step of the player's own still opens it, once he has left it.
+    person.setForcePosition(home.x, home.z);
     enterGate(*this);
     EXPECT_THAT(window<CMessageBox>().caption(), testing::HasSubstr("No other gate"));
+}
+
+/// The village's gate, which has been touched and explained, with the peak's gate to offer.
+const CWarpGate& openVillageGate() {
+    constexpr uint16_t VILLAGE_GATE = 180;
+    constexpr uint16_t PEAK_GATE = 181;
+    constexpr uint16_t GATES_EXPLAINED = t_Flag::Kind_Story | 6;
+    for (const uint16_t flag : {VILLAGE_GATE, PEAK_GATE, GATES_EXPLAINED}) COwnData::Instance()->setFlag(flag);
+    const auto gates = BriselUtility::getGameComponents<CWarpGate>();
+    if (gates.size() != 1) throw std::runtime_error("the village has one gate");
+    return *gates.front();
+}
+
+/// Drags from the middle of the screen as far as `offset` and holds it there; answers whether the gate asked meanwhile.
+bool dragAsks(Driver& game, const CWarpGate& gate, Vec2 offset) {
+    constexpr int OUTWARD_FRAMES = 8;
+    constexpr int HELD_FRAMES = 40;
+    bool asks = false;
+    game.press(Driver::STICK);
+    game.step(2);
+    for (int frame = 1; frame <= HELD_FRAMES; ++frame) {
+        game.moveTo(Driver::STICK + offset * std::min(1.0f, static_cast<float>(frame) / OUTWARD_FRAMES));
+        game.step();
+        asks = asks || gate.state() != CWarpGate::e_Gate::None;
+    }
+    game.release();
+    game.step(10);
+    return asks || gate.state() != CWarpGate::e_Gate::None;
+}
+
+struct ScreenWay {
+    const char* name;
+    Vec2 drag;
+};
+constexpr float DRAG = 160.0f;
+constexpr ScreenWay LEFT{"left", {-DRAG, 0.0f}}, RIGHT{"right", {DRAG, 0.0f}}, UP{"up", {0.0f, DRAG}},
+    DOWN{"down", {0.0f, -DRAG}}, UP_LEFT{"up_left", {-DRAG, DRAG}}, UP_RIGHT{"up_right", {DRAG, DRAG}},
+    DOWN_LEFT{"down_left", {-DRAG, -DRAG}}, DOWN_RIGHT{"down_right", {DRAG, -DRAG}};
+
+// One who chooses to stay walks off the gate's rim whichever way he drags, also along it, without the gate asking
+// again; once he has left, walking back in asks again. The camera looks north, and the gate faces the road there.
+TEST_F(Play, AHeroWhoStaysWalksOffTheGate) {
+    struct Side {
+        const char* name;
+        int cells;  ///< north of the gate, where he comes from
+        std::vector<ScreenWay> ways;
+    };
+    const Side sides[] = {{"front", 2, {LEFT, RIGHT, UP, UP_LEFT, UP_RIGHT, DOWN_LEFT}},
+                          {"back", -2, {LEFT, DOWN, DOWN_LEFT, UP_LEFT}}};
+    newGame();
+    const CWarpGate& gate = openVillageGate();
+    for (const Side& side : sides) {
+        for (const ScreenWay& way : side.ways) {
+            SCOPED_TRACE(fmt::format("from the {}, {}", side.name, way.name));
+            teleport(gate.node().position() + engine::VEC3_FORWARD * (Grid::SIZE * static_cast<float>(side.cells)));
+            enterGate(*this);
+            tap<CWinWarpGate>(CWinWarpGate::BUTTON_OK);
+            runUntil([&] { return gate.state() == CWarpGate::e_Gate::None && !hero().blockInput(); });
+            const Vec3 rim = hero().position();
+            EXPECT_FALSE(dragAsks(*this, gate, way.drag));
+            EXPECT_GT(distance(hero().position(), rim), Grid::SIZE / 2.0f) << "he walks off";
+            if (side.cells > 0) screenshot(fmt::format("gate_stay_{}_{}", side.name, way.name));
+            if (findWindow<CWinWarpGate>()) tap<CWinWarpGate>(CWinWarpGate::BUTTON_OK);
+            // The signpost east of the gate speaks to one who walks on into it.
+            runUntil([] { return findWindow<CMessageBox>() || !hero().blockInput(); });
+            if (findWindow<CMessageBox>()) readMessage();
+            runUntil([&] { return gate.state() == CWarpGate::e_Gate::None && !hero().blockInput(); });
+        }
+    }
+    // Back from a walk off, the gate asks again.
+    enterGate(*this);
+    window<CWinWarpGate>();
+}
+
+// Where the gate lets him out in the village, a drag left, right or up walks him off at the first try.
+TEST_F(Play, TheVillageGateLetsTheHeroWalkOff) {
+    newGame();
+    const CWarpGate* gate = &openVillageGate();
+    Vec3 besideTheGate;
+    uint8_t dir = 0;
+    ASSERT_EQ(CMap::Instance()->getWarpoutPosition(besideTheGate, dir, 52, 181), STILL_PEAK);
+    for (const ScreenWay& way : {LEFT, RIGHT, UP}) {
+        SCOPED_TRACE(way.name);
+        warpInWorld(besideTheGate);
+        enterGate(*this);
+        const CWinCtrlBase& places = *window<CWinWarpGate>().find(CWinWarpGate::LISTBOX_Location);
+        tap(*places.getContentsFromIndex(0)->find(CWinWarpGate::FRAME_Location));
+        tap<CMessageBox>(CMessageBox::BUTTON_OK);
+        awaitWarp(*this);
+        ASSERT_EQ(CMap::Instance()->id(), HOME_VILLAGE);
+        gate = BriselUtility::getGameComponents<CWarpGate>().front();
+        const Vec3 arrival = hero().position();
+        screenshot(fmt::format("gate_arrival_{}", way.name));
+        EXPECT_FALSE(dragAsks(*this, *gate, way.drag));
+        EXPECT_GT(distance(hero().position(), arrival), Grid::SIZE) << "he walks out";
+    }
 }
 
 TEST_F(Play, NameEntry) {
@@ -418,8 +519,8 @@ TEST_F(Play, AShareKeepsTheFieldStoppedPastTheSignItWaitedFor) {
     constexpr MulId MEADOW(250, 6, 3);
     options.shareSheet = std::make_shared<RecordingShareSheet>();
     newGame();
-    warpInWorld(blockCell(MEADOW, 8, 9));
-    walkToward(blockCell(MEADOW, 8, 6), [] { return hero().blockInput(); });
+    warpInWorld(blockCell(MEADOW, 8, 6));
+    walkToward(blockCell(MEADOW, 8, 3), [] { return hero().blockInput(); });
     // While the camera moves in, so that the sign speaks during the share.
     tap<CWinShare>(CWinShare::BUTTON_Share);
     step(2 * SECOND);

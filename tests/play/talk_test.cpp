@@ -111,5 +111,62 @@ TEST_F(Play, APushIntoAStatueStartsNoSecondTalk) {
     EXPECT_THAT(readMessage(), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(Play, TheMeadowsSignpostSpeaksAtMostOnceInAWalkAlongThePath) {
+    constexpr MulId MEADOW{250, 6, 3};
+    const auto cell = [&](float column, float row) {
+        return blockCell(MEADOW, 0, 0) + Vec3(column, 0.0f, -row) * Grid::SIZE;
+    };
+    newGame();
+    warpInWorld(cell(1, 7));
+    strikeMonsters();
+    // Answers how often the signpost spoke, each time read and the walk taken up again, as a person does.
+    const auto boxesOnTheWay = [&](const std::vector<Vec3>& way) {
+        constexpr int MOST_TRIES = 4;
+        teleport(way.front());
+        int boxes = 0;
+        for (const Vec3& point : way) {
+            const auto isThere = [&] { return length(engine::flattened(hero().position() - point)) < 0.5f; };
+            for (int tries = 0; tries < MOST_TRIES && !isThere(); ++tries) {
+                steer([&] { return point - hero().position(); },
+                      [&] { return findWindow<CMessageBox>() != nullptr || isThere(); }, 10 * SECOND, STICK);
+                if (!findWindow<CMessageBox>()) continue;
+                ++boxes;
+                EXPECT_THAT(readMessage(), testing::HasSubstr("North: Whisper Wood"));
+                runUntil(isTalkOver, 5 * SECOND);
+            }
+        }
+        return boxes;
+    };
+    // The road runs east and west along rows 7 and 8, and the path north leaves it up columns 6 and 7. A walk keeps
+    // to the middle of a lane or near its outer edge.
+    const struct {
+        const char* walk;
+        std::vector<Vec3> way;
+    } walks[] = {
+        {"from the lake into the path north", {cell(14, 7), cell(7, 7), cell(7, 1)}},
+        {"from the lake into the path north, near its edge", {cell(14, 7), cell(7.25f, 7), cell(7.25f, 1)}},
+        {"from the village into the path north", {cell(1, 7), cell(6, 7), cell(6, 1)}},
+        {"from the village into the path north, near its edge", {cell(1, 7), cell(5.75f, 7), cell(5.75f, 1)}},
+        {"down the path north to the lake", {cell(7.25f, 1), cell(7.25f, 8), cell(14, 8)}},
+        {"down the path north to the village", {cell(5.75f, 1), cell(5.75f, 8), cell(1, 8)}},
+        {"along the road to the lake", {cell(1, 7.25f), cell(14, 7.25f)}},
+        {"along the road to the village", {cell(14, 8.25f), cell(1, 8.25f)}},
+    };
+    for (const auto& [walk, way] : walks) EXPECT_LE(boxesOnTheWay(way), 1) << walk;
+
+    // It stands beside the path north, clear of where it leaves the road, and speaks to one who walks up to it.
+    const auto isSignpost = [](const t_Grid& cell) {
+        constexpr MulId SIGNPOST{10, 1, 3};
+        return cell.m_param.size() == 3 && MulId(cell.m_param[1] << 16 | cell.m_param[2]) == SIGNPOST;
+    };
+    const Vec3 signpost = findCell(isSignpost).value();
+    const Vec3 front = Dir::delta[CMap::Instance()->getGrid(signpost).dir()];
+    teleport(signpost + front * Grid::SIZE);
+    step(SECOND / 2);
+    screenshot("meadow_signpost");
+    ASSERT_TRUE(runAlong(-front, 2 * SECOND, [] { return findWindow<CMessageBox>() != nullptr; }));
+    EXPECT_THAT(readMessage(), testing::HasSubstr("North: Whisper Wood"));
+}
+
 }  // namespace
 }  // namespace brisel::test

@@ -204,8 +204,8 @@ TEST_F(Play, ASignReadInTheAttackPracticeLeavesTheHeroToTheLesson) {
     screenshotPrefix = "sign_";
     Pupil pupil(*this);
     // One swing, then into the signpost from the south before the practice is over.
-    swingInTheAttackPractice(*this, pupil, blockCell(LESSON_MEADOW, 8, 7));
-    walkToward(blockCell(LESSON_MEADOW, 8, 6), [] { return findWindow<CMessageBox>() != nullptr; });
+    swingInTheAttackPractice(*this, pupil, blockCell(LESSON_MEADOW, 8, 4));
+    walkToward(blockCell(LESSON_MEADOW, 8, 3), [] { return findWindow<CMessageBox>() != nullptr; });
     ASSERT_LT(Pupil::step(), CTLFirst::ShowEnemies) << "the practice was over before the sign spoke";
     runUntil([] { return Pupil::step() > CTLFirst::Warn; }, 5 * SECOND);
     step(SECOND / 2);

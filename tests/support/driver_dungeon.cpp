@@ -37,8 +37,12 @@ std::optional<Vec3> Driver::nextPassage(const Vec3& goal) {
     const CMap& map = *CMap::Instance();
     std::deque<std::pair<Grid, std::optional<Vec3>>> open{{Grid(goal), std::nullopt}};
     std::set<std::pair<int, int>> seen;
+    // Stairs are reached from the floor that they face: their back is a wall, though a road may run behind it.
+    const t_Grid& start = map.Item(Grid(goal).x, Grid(goal).y);
+    const bool isStairs = start.m_type == t_Room::GRID_TYPE_UPSTAIRS || start.m_type == t_Room::GRID_TYPE_DOWNSTAIRS;
     for (; !open.empty() && open.front().first != Grid(hero().position()); open.pop_front()) {
         for (int dir = 0; dir < Dir::Num; ++dir) {
+            if (isStairs && open.front().first == Grid(goal) && dir != start.dir()) continue;
             const Grid next(open.front().first.x + Dir::dx[dir], open.front().first.y + Dir::dy[dir]);
             const uint8_t type = map.Item(next.x, next.y).m_type;
             if (type == t_Room::GRID_TYPE_NONE || type >= t_Room::GRID_TYPE_CANNOT_ENTER) continue;

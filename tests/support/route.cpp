@@ -5,6 +5,7 @@
 #include "characters/player/player.h"
 #include "characters/task/char_mgr.h"
 #include "core/config/layers.h"
+#include "core/maths/dir.h"
 #include "core/util/brisel_utility.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
@@ -39,7 +40,8 @@ public:
             const int price = cost + 1 + extraCost(cell);
             for (const Grid before : {Grid(x + 1, y), Grid(x - 1, y), Grid(x, y + 1), Grid(x, y - 1)}) {
                 if (done.contains({before.x, before.y}) || (before != start && !isWalkable(before))) continue;
-                if (cell == m_goal || isLevelWith(before, cell)) open.emplace(price, before.x, before.y, x, y);
+                if (cell == m_goal ? entersGoalFrom(before) : isLevelWith(before, cell))
+                    open.emplace(price, before.x, before.y, x, y);
             }
         }
         return std::nullopt;
@@ -51,6 +53,13 @@ private:
     std::optional<float> groundOf(Grid cell) const {
         float height = 0.0f;
         return m_map.getHeight(height, cell.position()) ? std::optional(height) : std::nullopt;
+    }
+
+    /// Stairs are taken from the floor that they face: their back is a wall, though a road may run behind it.
+    bool entersGoalFrom(Grid before) const {
+        const t_Grid goal = at(m_goal);
+        if (goal.m_type != CellCodes::GRID_TYPE_UPSTAIRS && goal.m_type != CellCodes::GRID_TYPE_DOWNSTAIRS) return true;
+        return before == Grid(m_goal.x + Dir::dx[goal.dir()], m_goal.y + Dir::dy[goal.dir()]);
     }
 
     bool isWalkable(Grid cell) const {

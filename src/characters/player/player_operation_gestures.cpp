@@ -36,13 +36,24 @@ void CPlayerOperation::input() {
     if (!CCharMgr::Instance() || !touches) return;
     lockPressedCharacter();
 
+    // Mend: the charge and the age of its last level count once a frame, however many fingers rest or move. Counted
+    // for each finger, two resting fingers raised the guard and wound up the sword twice as fast.
+    bool isCharged = false;
+    bool isAged = false;
     for (CStick& stick : touches->sticks()) {
         if (stick.isUnused() || stick.isUseWindow()) continue;
         switch (stick.state()) {
         case e_StickState::Press: readPress(stick); break;
-        case e_StickState::On: readHold(); break;
-        case e_StickState::OnMove: readDrag(stick); break;
-        case e_StickState::ReleaseMove: ageLastCharge(); [[fallthrough]];
+        case e_StickState::On:
+            if (!std::exchange(isCharged, true)) readHold();
+            break;
+        case e_StickState::OnMove:
+            if (!std::exchange(isAged, true)) ageLastCharge();
+            readDrag(stick);
+            break;
+        case e_StickState::ReleaseMove:
+            if (!std::exchange(isAged, true)) ageLastCharge();
+            [[fallthrough]];
         case e_StickState::Release: readRelease(stick); break;
         case e_StickState::Off: break;
         }
@@ -102,7 +113,6 @@ void CPlayerOperation::readDrag(CStick& stick) {
         m_stkMove = &stick;
         m_uidTouchTarget = 0;
     }
-    ageLastCharge();
     clearCharge();
 }
 

@@ -203,7 +203,8 @@ Routine CMainSystemBase::changeSceneRoutine(std::string sScene) {
     co_await until([this] { return !isLoading(); });
     co_await until([this] { return !m_bBlockChangeScene; });
     releaseScene();
-    // Mend: a scene that is not there never reports itself loaded, and a warp would wait for the change for ever.
+    // Mend: a guard against a name that is not registered, which no caller of the game gives: such a scene never
+    // reports itself loaded, and a warp would wait for the change for ever behind the fade.
     if (!engine::loadScene(sScene)) m_bChangingScene = false;
     OnChangedScene(sScene);
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "characters/player/player.h"
+#include "core/config/layers.h"
 #include "core/save/flag.h"
+#include "engine/physics/queries.h"
 #include "mapobjects/field.h"
 #include "screens/system/win_warp_gate.h"
 #include "screens/system/win_warp_gate_mb.h"
@@ -41,6 +44,11 @@ void CWarpGate::enter(IObject& obj, Vec3) {
     if (!hasFlag()) return obj.setEnterResult(e_EnterResult::Sliding);
     if (m_eGate == e_Gate::None && !m_isActive) return obj.setEnterResult(e_EnterResult::Through);
 
+    // Mend: a player who chose to stay stands at its rim, and each drag off it that brushed the gate asked him again.
+    // Until he has left it, it stands in his way as a wall does, which he slides along.
+    if (m_eGate == e_Gate::None && m_isStayedAtRim && field::asPlayer(obj))
+        return obj.setEnterResult(e_EnterResult::Sliding);
+
     obj.setEnterResult(e_EnterResult::Stop);
     CPlayer* player = field::asIdlePlayer(obj);
     // The player gets its body back when the gate lets go, and a push away from whoever it overlaps must not open the
@@ -50,6 +58,14 @@ void CWarpGate::enter(IObject& obj, Vec3) {
     if (player && m_eGate == e_Gate::None && (!m_isOwnStepDue || player->isMove()) && !isSceneChangeTaken() &&
         !player->blockInput())
         activate(*player);
+}
+
+bool CWarpGate::isAtRim(const CPlayer& player) const {
+    const float radius = player.radius();
+    const auto touched = engine::physics::overlapSphere(player.position() + engine::VEC3_UP * radius,
+                                                        radius + CChar::DELTA, e_Layer::EnterableObject);
+    return std::ranges::any_of(touched,
+                               [this](const engine::Collider* collider) { return &collider->node() == &node(); });
 }
 
 void CWarpGate::activate(CPlayer& player) {
@@ -69,7 +85,10 @@ void CWarpGate::activate(CPlayer& player) {
 void CWarpGate::tick() {
     updateState();
     switch (m_eGate) {
-    case e_Gate::None: updateColor(isLock() ? GATE_OFF : GATE_ON); break;
+    case e_Gate::None:
+        if (m_isStayedAtRim && (!m_look.player() || !isAtRim(*m_look.player()))) m_isStayedAtRim = false;
+        updateColor(isLock() ? GATE_OFF : GATE_ON);
+        break;
     case e_Gate::FirstOpen:
     case e_Gate::Open:
     case e_Gate::WarpSelect:
@@ -86,6 +105,7 @@ void CWarpGate::tick() {
         CWarp::restart();
         m_eGate = e_Gate::None;
         m_isOwnStepDue = true;
+        m_isStayedAtRim = true;
         break;
     }
 }

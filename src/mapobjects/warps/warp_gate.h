@@ -33,11 +33,15 @@ private:
     void activate(CPlayer& player);
     void openWindow();
     void updateColor(const Color& target);
+    /// Whether the player stands within a step of touching the gate.
+    bool isAtRim(const CPlayer& player) const;
 
     e_Gate m_eGate = e_Gate::None;
     bool m_hasLeft = false;
     /// Set when the gate lets the player go: a push that the player has not made itself does not open it again.
     bool m_isOwnStepDue = false;
+    /// Set when the gate lets the player go, until he has stepped clear of it.
+    bool m_isStayedAtRim = false;
     Tint m_tint;
     Color m_colLast;
     float m_cycle = 0.0f;

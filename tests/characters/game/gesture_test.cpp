@@ -105,6 +105,79 @@ TEST_F(Gestures, TheLengthOfAHoldChoosesTheChargeAttack) {
     EXPECT_EQ(hero().idxCombinationAttack(), 1);
 }
 
+TEST_F(Gestures, TwoFingersHeldStillGuardAndChargeNoFasterThanOne) {
+    const Vec2 fingers[] = {THUMB, THUMB + Vec2(150.0f, 60.0f)};
+    const auto pressAll = [&](int count) {
+        for (int finger = 0; finger < count; ++finger) press(fingers[finger], finger);
+    };
+    const auto releaseAll = [&](int count) {
+        for (int finger = 0; finger < count; ++finger) release(finger);
+        step(2);
+        rest();
+    };
+    // Answers the frame after the press in which each stage is first reached, 0 for none.
+    const auto framesOfStages = [&](int count, const std::vector<std::function<bool()>>& stages) {
+        std::vector<int> frames(stages.size(), 0);
+        pressAll(count);
+        for (int frame = 1; frame <= 3 * SECOND && std::ranges::count(frames, 0) > 0; ++frame) {
+            step();
+            for (size_t i = 0; i < stages.size(); ++i) {
+                if (frames[i] == 0 && stages[i]()) frames[i] = frame;
+            }
+        }
+        releaseAll(count);
+        return frames;
+    };
+    const auto reaches = [](e_ChargeType level) { return [level] { return charge() == level; }; };
+    const auto raisesTheShield = [] { return hero().shape()->animId() == CPlayerOperation::Sword_Shield; };
+    // The shield rises a quarter of a second into the hold and blocks from the next frame; the sword's levels follow
+    // its charge time of 2.5 seconds.
+    const struct {
+        MulId weapon, shield;
+        std::vector<std::function<bool()>> stages;
+        std::vector<int> frames;
+    } cases[] = {
+        {SWORD, SHIELD, {raisesTheShield, reaches(e_ChargeType::Block)}, {16, 17}},
+        {GREATSWORD,
+         {},
+         {reaches(e_ChargeType::ChargeAtkS), reaches(e_ChargeType::ChargeAtkM), reaches(e_ChargeType::ChargeAtkL),
+          reaches(e_ChargeType::Miss)},
+         {40, 81, 122, 152}},
+    };
+    for (const auto& [weapon, shield, stages, frames] : cases) {
+        equip(weapon, shield);
+        for (const int count : {1, 2}) EXPECT_EQ(framesOfStages(count, stages), frames) << count << " fingers";
+    }
+
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(fmt::format("{} fingers", count));
+        equip(SWORD, SHIELD);
+        for (const auto& [frames, damage] :
+             {std::pair{12, 0.0f}, {20, 40.0f / hero().status()->get(0, e_CharStatus::BlockMag)}}) {
+            pressAll(count);
+            step(frames);
+            EXPECT_NEAR(takeHit(40.0f), damage, 1e-3f) << frames << " frames into the guard";
+            releaseAll(count);
+        }
+
+        // A swipe within 0.3 seconds of leaving a level lets it go, however many fingers leave it. The fingers move
+        // in every frame, as a swipe's do.
+        equip(GREATSWORD);
+        teleport(blockCell(VILLAGE, 7, 8));
+        pressAll(count);
+        step(84);
+        for (int frame = 1; frame <= 12; ++frame) {
+            const Vec2 swiped(100.0f + 5.0f * static_cast<float>(frame), 0.0f);
+            for (int finger = 0; finger < count; ++finger) moveTo(fingers[finger] - swiped, finger);
+            step();
+        }
+        for (int finger = 0; finger < count; ++finger) release(finger);
+        step();
+        EXPECT_EQ(runningSkill(), SkillConst::ChargeAtk1);
+        rest();
+    }
+}
+
 TEST_F(Gestures, APressOnACharacterLocksItAndATapTalksOnlyNearby) {
     auto& elder = static_cast<CNpcTown&>(add(e_ObjectType::Town, ELDER, {2.0f, 0.0f, 5.0f}));
     tap(elder);

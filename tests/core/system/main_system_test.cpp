@@ -141,6 +141,7 @@ TEST_F(MainSystem, ASecondSceneChangeReplacesTheFirst) {
     EXPECT_EQ(log.take("already execute scene change process"), 1u);
 }
 
+// The game names only registered scenes; this guards against a name that is not.
 TEST_F(MainSystem, AChangeToASceneThatIsNotThereEnds) {
     boot();
     ASSERT_TRUE(initializes());

@@ -101,7 +101,7 @@ void upperCellars(Driver& game) {
     Adventurer hero(game);
     fetch(hero, roomCell(KEY_ROOM, 3, 1), "key");
     hero.enterAreaOf(roomCell(BRIDGE_ROOM, 3, 7));
-    game.moveBlock(roomCell(BRIDGE_ROOM, 2, 6), Dir::North, 1);
+    game.moveBlock(roomCell(BRIDGE_ROOM, 2, 7), Dir::West, 1);
     game.step(SECOND);
     game.screenshot("bridge");
 
@@ -176,7 +176,7 @@ void guardian(Driver& game) {
     hero.use(e_Treasure::Hammer, NORTH);
     hero.goTo(roomCell(VAULT, 5, 3));
     hero.openChest(roomCell(VAULT, 5, 2), "dawn_stone");
-    hero.leaveBy(roomCell(VAULT, 3, 1));
+    hero.leaveBy(roomCell(VAULT, 1, 7));
     hero.clearArea();
 }
 
