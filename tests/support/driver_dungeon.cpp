@@ -18,20 +18,6 @@
 
 namespace brisel::test {
 
-namespace {
-
-/// Whether a step leads from one cell to the other within an area: stairs set into a wall that a road runs along are
-/// taken from their room, not from the road behind them.
-bool sharesArea(const t_Grid& from, const t_Grid& to) {
-    if (from.m_nArea == 0 || to.m_nArea == 0) return true;
-    for (int index = 0; index < from.m_nArea; ++index) {
-        if (to.isArea(from.getArea(index))) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::optional<Vec3> Driver::nextPassage(const Vec3& goal) {
     // A search outward from the goal, in which each cell remembers the last passage on the way to it.
     const CMap& map = *CMap::Instance();
@@ -47,10 +33,6 @@ std::optional<Vec3> Driver::nextPassage(const Vec3& goal) {
             const uint8_t type = map.Item(next.x, next.y).m_type;
             if (type == t_Room::GRID_TYPE_NONE || type >= t_Room::GRID_TYPE_CANNOT_ENTER) continue;
             const bool isPassage = type == t_Room::GRID_TYPE_CHANGE_AREA || type == t_Room::GRID_TYPE_CHANGE_AREA_DOOR;
-            const t_Grid& here = map.Item(open.front().first.x, open.front().first.y);
-            const bool isFromPassage =
-                here.m_type == t_Room::GRID_TYPE_CHANGE_AREA || here.m_type == t_Room::GRID_TYPE_CHANGE_AREA_DOOR;
-            if (!isPassage && !isFromPassage && !sharesArea(here, map.Item(next.x, next.y))) continue;
             if (seen.emplace(next.x, next.y).second)
                 open.emplace_back(next, isPassage ? next.position() : open.front().second);
         }

@@ -23,16 +23,9 @@ constexpr int SPIRAL_LEGS = 513;
 /// Of a monster's blows, the hero's and the monster's bodies included.
 constexpr float REACH_OF_BLOWS = 2.0f * Grid::SIZE;
 
-constexpr int MARGIN = 2;
-
-/// The columns or rows that keep clear of the area's edges, first and last.
-std::pair<int, int> inside(int low, int size) {
-    return size >= 2 * MARGIN ? std::pair(low + MARGIN, low + size - MARGIN)
-                              : std::pair(low, low + std::max(size, 1) - 1);
-}
-
 /// A random column or row that keeps clear of the area's edges.
 int randomInside(int low, int size) {
+    constexpr int MARGIN = 2;
     if (size >= 2 * MARGIN) return low + MARGIN + engine::randomRange(0, size - 2 * MARGIN + 1);
     log::error("rect is too narrow.");
     return low + engine::randomRange(0, std::max(size, 0));
@@ -133,9 +126,9 @@ std::optional<Vec3> CNpcPop::fixedPosition() const {
 }
 
 // Mend: a slot fills as the hero comes into its area, and a monster set down anywhere on the floor could stand beside
-// him, at the stairs or the door he came by, and strike before he has seen it. A cell in its sight of him (as far as
-// it notices him or can strike him from) is taken only when the area has no other, and then one out of the reach of
-// its blows, or else the one farthest from him.
+// him, at the stairs or the door he came by, and strike before he has seen it. A cell of the area's own in its sight
+// of him (as far as it notices him or can strike him from) is taken only when there is no other, and then one out of
+// the reach of its blows, or else the one farthest from him.
 Vec3 CNpcPop::randomPosition(const CNpc& npc) const {
     const CPlayer* player = currentPlayer();
     const bool isHeroHere = player && player->area() == m_area->no();
@@ -147,10 +140,10 @@ Vec3 CNpcPop::randomPosition(const CNpc& npc) const {
         grid.y = randomInside(m_rect.m_ly, m_rect.height());
         if (!isPlainFloor(cellAt(grid))) continue;
         if (!isHeroHere) return grid.position();
+        onFloor = grid;
         // A road's rectangle may take in a room beside it, where the hero cannot reach.
         if (!cellAt(grid).isArea(static_cast<uint8_t>(m_area->no()))) continue;
         if (awayFrom(*player, grid) > noticed) return grid.position();
-        onFloor = grid;
         if (!outOfReach && awayFrom(*player, grid) >= REACH_OF_BLOWS) outOfReach = grid;
     }
     if (outOfReach) return outOfReach->position();
@@ -164,18 +157,16 @@ float CNpcPop::awayFrom(const CChar& chr, Grid grid) {
     return length(engine::flattened(grid.position() - chr.position()));
 }
 
-/// The free floor cell of the area farthest from the hero, of those that the random tries keep to; a monster that is
-/// being placed leaves its own free.
+/// The free floor cell of the area's own farthest from the hero, anywhere in its rectangle: the middle that the random
+/// tries keep to may be all a short road has beside him. A monster that is being placed leaves its own cell free.
 std::optional<Grid> CNpcPop::farthestFrom(const CChar& hero, const CChar* placed) const {
     std::vector<Grid> taken;
     for (CNpcBase* other : CCharMgr::Instance()->findNpcs()) {
         if (other != placed && other->area() == m_area->no()) taken.emplace_back(other->position());
     }
     std::optional<Grid> farthest;
-    const auto [lx, hx] = inside(m_rect.m_lx, m_rect.width());
-    const auto [ly, hy] = inside(m_rect.m_ly, m_rect.height());
-    for (int y = ly; y <= hy; ++y) {
-        for (int x = lx; x <= hx; ++x) {
+    for (int y = m_rect.m_ly; y <= m_rect.m_hy; ++y) {
+        for (int x = m_rect.m_lx; x <= m_rect.m_hx; ++x) {
             const Grid grid(x, y);
             const t_Grid cell = cellAt(grid);
             if (!isPlainFloor(cell) || !cell.isArea(static_cast<uint8_t>(m_area->no()))) continue;
