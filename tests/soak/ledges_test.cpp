@@ -79,12 +79,8 @@ TEST_P(Soak, NoLedgeOrEdgeHoldsAFallerInTheAir) {
             }
         }
     }
-    // The monsters struck down where no chest fits lose their drops. A run off the peak's or the hills' high ground
-    // may end in the wild land beyond, where no monsters are set.
+    // The monsters struck down where no chest fits lose their drops.
     log.take("can't create drop treasure");
-    log.take("can't find pop data");
-    log.take("can't pop npc");
-    log.take("chaging scene now....");
     fmt::print(stderr, "{} edges, {} runs, {} left an edge, {} held, longest fall {} frames\n", edges, runs, falls,
                held, longest);
     RecordProperty("edges", edges);

@@ -80,6 +80,23 @@ TEST_F(MapKind, DerivesBordersFillerEdgesCliffsAndExits) {
     EXPECT_EQ(file.m_aPopData.back().m_mId, t_PopData::DEFAULT_ID);
 }
 
+// The filler rises above the block's rim beside it, corners too, so that no fall off the rim comes down in the filler.
+TEST_F(MapKind, RaisesTheFillerAboveEveryBlockBesideIt) {
+    std::vector<std::string> rows(15, std::string(16, '#'));
+    rows.push_back(".' .\\\" # # # # # # # # # # # # # #");
+    ASSERT_THAT(
+        pack(fmt::format("filler: {}\nblocks: {{250.1.1: {}}}", drawn({16, std::string(16, '.')}), drawn(rows))),
+        testing::IsEmpty());
+    const auto level = [this](MulId block, int x, int y) {
+        return (room(block).cell(x, y).height & 7) - t_Grid::LEVEL_BIAS;
+    };
+    EXPECT_EQ(level({250, 1, 1}, 1, 1), 1);
+    EXPECT_EQ(level({250, 0, 1}, 16, 1), 2) << "west of the rim";
+    EXPECT_EQ(level({250, 1, 0}, 2, 16), 3) << "south of the higher rim";
+    EXPECT_EQ(level({250, 0, 0}, 16, 16), 2) << "beyond the corner";
+    EXPECT_EQ(level({250, 0, 1}, 15, 1), 0) << "away from the block";
+}
+
 TEST_F(MapKind, LaysOutAFloorWithItsDoors) {
     ASSERT_THAT(
         pack(fmt::format("rooms: {{1: {}, 2: {}}}\nfloors: {{1.0.0: {{layout: A-B, rooms: {{A: 1, B: 2}}, enter: B}}}}",
@@ -103,6 +120,12 @@ TEST_F(MapKind, RefusesMapsThatWouldBreakThePlay) {
     const auto inFloor = [&](const std::vector<std::string>& rows) {
         return alone(rows) + "floors: {1.0.0: {layout: A-B, rooms: {A: 1, B: 1}, enter: A}}";
     };
+    // The filler rises a level above the block's rim, but no higher than the highest level.
+    std::string highest =
+        "filler: " + drawn({16, std::string(16, '.')}) +
+        "\nblocks:\n  250.1.1:\n    use: l\n    legend: {A: {arrival: 255.48.0, level: 2}}\n    cells: |\n";
+    for (int row = 0; row < 15; ++row) highest += "      ################\n";
+    highest += "      A\" # # # # # # # # # # # # # # #\n";
     for (const auto& [complaint, yaml] : std::vector<std::pair<std::string, std::string>>{
              {"row 2 has 2 cells", alone({"...", ".."})},
              {"the legend lacks Q", alone({".Q"})},
@@ -112,7 +135,7 @@ TEST_F(MapKind, RefusesMapsThatWouldBreakThePlay) {
              {"is smaller than 5 by 5", inFloor({"###", "+.+", "###"})},
              {"lacks a full ring", inFloor({"##.##", "#...#", "+...+", "#...#", "#####"})},
              {"needs a passage in both rooms", inFloor({"#####", "#...#", "#...+", "#...#", "#####"})},
-             {"walk out of the world (row 16, column 1)", worldOf({"@"}, '.')},
+             {"walk out of the world (row 16, column 1)", highest},
          }) {
         EXPECT_THAT(pack(yaml), testing::ElementsAre(testing::HasSubstr(complaint)));
     }

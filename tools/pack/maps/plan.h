@@ -50,6 +50,7 @@ public:
     const Symbol& symbol(Grid at) const { return *cell(at).symbol; }
     int dir(Grid at) const;
     void paste(const Plan& piece, Grid corner);
+    void setLevel(Grid at, int level) { m_cells[static_cast<size_t>(at.y * m_width + at.x)].level = level; }
 
     /// The cell as the game wants it: with its height code, its cliffs and its tile.
     brisel::t_GridData finish(Grid at) const;

@@ -34,6 +34,7 @@ public:
         for (const auto& [key, source] : m_atlas.section("blocks")) {
             m_atlas.packer.attempt([&] { addBlock(key, source); });
         }
+        fenceTheDrawnBlocks();
         m_atlas.packer.attempt([this] { walk(); });
         quietLandings();
         if (beyond) fillOutOfSight(readBlock(beyond));
@@ -101,6 +102,24 @@ private:
         place.m_y = static_cast<uint16_t>(at.y);
         place.m_dir = static_cast<uint8_t>(dir);
         m_arrivals.push_back(at);
+    }
+
+    /// The filler rises a level above every drawn cell beside it, so that its cliffs fence a block all round: a run
+    /// off a block's high rim, where nobody walks, comes down inside the block and never in the filler.
+    void fenceTheDrawnBlocks() {
+        constexpr int HIGHEST_LEVEL = 4;
+        for (int i = 0; i < WORLD_CELLS * WORLD_CELLS; ++i) {
+            const Grid at(i % WORLD_CELLS, i / WORLD_CELLS);
+            if (m_drawn.contains(blockOf(at))) continue;
+            int level = m_plan.cell(at).level;
+            for (int around = 0; around < 9; ++around) {
+                const Grid near(at.x + around % 3 - 1, at.y + around / 3 - 1);
+                if (m_plan.contains(near) && m_drawn.contains(blockOf(near))) {
+                    level = std::max(level, std::min(m_plan.cell(near).level + 1, HIGHEST_LEVEL));
+                }
+            }
+            m_plan.setLevel(at, level);
+        }
     }
 
     /// Scenery that acts can be burnt or broken, and water can be crossed where something lies on it.
