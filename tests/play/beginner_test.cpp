@@ -325,7 +325,7 @@ struct Journey {
 /// Far enough to take his key on the cellars' first floor; falling on one seed of a group at most, three of twenty.
 constexpr Journey TO_THE_CELLARS_STAIRS{4, false, 1};
 /// From the title to the credits, falling on one seed of a group at most: of the twenty of each manner they fell on
-/// two, at Lull, the guardian or in the hills.
+/// two or three, at Lull, in the hills or at the guardian.
 constexpr Journey THROUGH_THE_ADVENTURE{std::numeric_limits<size_t>::max(), true, 1};
 
 // One who fights as a beginner does, walking up to the nearest monster and tapping it without guard, dodge or lock,
