@@ -104,6 +104,23 @@ TEST_F(Fight, SlotsRememberKillsRespawnOneByOneAndKeepFixedPlaces) {
     EXPECT_EQ(Arena::monsters(Arena::FIGHTER).size(), 2u);
 }
 
+TEST_F(Fight, MonstersComeOutOfTheHerosSightAndStandThere) {
+    // Made in the middle of the hall, where the hero may stand, and set down elsewhere: they look about from there.
+    for (const Vec3 hero : {Vec3(0.0f), Vec3(-12.0f, 0.0f, -12.0f)}) {
+        Arena::place(this->hero(), hero);
+        arena.spawn({groupOf(Arena::HOPPER, 6), groupOf(Arena::ARCHER, 2)});
+        step();
+        ASSERT_EQ(Arena::monsters().size(), 8u);
+        for (const CNpc* monster : Arena::monsters()) {
+            const float sight = std::max(monster->hateRange(), monster->rangeMax());
+            EXPECT_GT(distance(monster->position(), this->hero().position()), sight) << hero.x;
+            EXPECT_NE(monster->aiMode(), e_AIMode::Chase) << hero.x;
+        }
+        Driver::strikeMonsters();
+        step(SECOND);
+    }
+}
+
 TEST_F(Fight, AnEyeFromASlotDiesOnTouchAndClearsItsArea) {
     arena.spawn({groupOf(Arena::EYE, 0, e_PopCondition::Always, {}, 1)});
     step(10 * SECOND);

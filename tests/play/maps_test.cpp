@@ -218,13 +218,15 @@ TEST_F(Play, ClearedRoomsFillAgainAfterTimeElsewhere) {
             return theMap().getArea()->isWipeout();
         });
     };
+    // The rooms of the random floors wake a moment after the hero comes in.
+    const auto monstersComeOut = [this] { return reaches([] { return monsterCount() > 0; }, 3 * SECOND); };
 
     // A warp within the room must leave its spawn control running.
     const int room = largestRoom().first;
     warpTo(room);
     warpTo(room);
     const MulId id = theMap().id();
-    ASSERT_GT(monsterCount(), 0);
+    ASSERT_TRUE(monstersComeOut());
     clearRoom();
     EXPECT_NEAR(savedEntry(id)->m_tmRepop, theMap().getArea()->time() + CArea::WipeRepopInterval, 0.1f);
 
@@ -233,7 +235,7 @@ TEST_F(Play, ClearedRoomsFillAgainAfterTimeElsewhere) {
         warpTo(other);
         theMap().getArea()->setTime(200.0f);
         warpTo(room);
-        EXPECT_EQ(monsterCount() > 0, isDue);
+        EXPECT_EQ(monstersComeOut(), isDue);
     }
     clearRoom();
     ASSERT_TRUE(savedEntry(id));

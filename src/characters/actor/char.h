@@ -411,6 +411,9 @@ private:
     void walk(Vec3& pos, CHookSkill*& hook);
     e_CheckGridResult slide(Vec3& pos, Vec3 delta);
     e_CheckGridResult checkDropStep(Vec3& result, Vec3 pos, Vec3 delta);
+    /// Whether an object that refuses a faller's step lies under him, with his own way sideways off it free of objects
+    /// and cells.
+    bool isComingDownOn(Vec3 delta, Vec3 pos);
     e_CheckGridResult checkGroundStep(Vec3& result, Vec3 pos, Vec3 delta);
     /// True when the fall has ended with the character put somewhere else.
     bool updateFall(Vec3& pos);

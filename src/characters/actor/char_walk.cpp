@@ -135,6 +135,13 @@ e_CheckGridResult CChar::checkGrid(Vec3& result, Vec3 pos, Vec3 delta) {
     if (!CMap::Instance()) return e_CheckGridResult::Faile;
     if (!checkCollision(delta, pos)) {
         if (!isDrop()) return e_CheckGridResult::Faile;
+        // Mend: only an object that he comes down on, with his own way sideways off it free, holds his height. One
+        // beside him, one he is inside, or one he is wedged on against a wall held him in the air for good: he falls
+        // on past it, straight down.
+        if (!isComingDownOn(delta, pos)) {
+            m_eEnterResult = e_EnterResult::None;
+            return checkDropStep(result, pos, {0.0f, delta.y, 0.0f});
+        }
         // It has come down on an object, and slides off sideways.
         result.x = pos.x + delta.x;
         result.z = pos.z + delta.z;
@@ -143,6 +150,28 @@ e_CheckGridResult CChar::checkGrid(Vec3& result, Vec3 pos, Vec3 delta) {
     }
     if (m_eEnterResult == e_EnterResult::Stop) return e_CheckGridResult::Success;
     return isDrop() ? checkDropStep(result, pos, delta) : checkGroundStep(result, pos, delta);
+}
+
+bool CChar::isComingDownOn(Vec3 delta, Vec3 pos) {
+    constexpr float PARALLEL = 1e-3f;
+    const Vec2 aside{delta.x, delta.z};
+    const Vec2 fall{m_vDrop.x, m_vDrop.z};
+    const bool isOwnWay = aside != Vec2(0.0f) && dot(aside, fall) > 0.0f &&
+                          std::abs(aside.x * fall.y - aside.y * fall.x) <= PARALLEL * length(aside) * length(fall);
+    if (!isOwnWay) return false;
+    // The two asks are probes: the refusal stands, and no belt or floor pushes twice.
+    const e_EnterResult refusal = m_eEnterResult;
+    const Vec3 posNow = m_posNow;
+    const Vec3 vecPush = m_vecPush;
+    const bool isPushed = m_bPushed;
+    const Vec3 sideways{delta.x, 0.0f, delta.z};
+    const bool isUnder = !checkCollision({0.0f, delta.y, 0.0f}, pos) && checkCollision(sideways, pos) &&
+                         CMap::Instance()->checkGrid(*this, pos + sideways, radius());
+    m_eEnterResult = refusal;
+    m_posNow = posNow;
+    m_vecPush = vecPush;
+    m_bPushed = isPushed;
+    return isUnder;
 }
 
 e_CheckGridResult CChar::checkDropStep(Vec3& result, Vec3 pos, Vec3 delta) {

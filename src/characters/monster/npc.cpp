@@ -2,6 +2,8 @@
 
 #include "characters/monster/npc.h"
 
+#include <cmath>
+
 #include "characters/model/char_shape.h"
 #include "characters/monster/npc_status_src_mgr.h"
 #include "characters/spawn/npc_pop.h"
@@ -99,6 +101,10 @@ int CNpc::initialize(const CNpcStatus& sheet) {
     change(e_AIMode::Stand);
     if (moveKind() == t_NpcFlag::MoveKind_Inertia) searchIneritaNextPosition();
     return 0;
+}
+
+float CNpc::hateRange() const {
+    return std::sqrt(m_rgHateSq);
 }
 
 void CNpc::setUpReactions(const t_NpcSrcDataOne& record) {

@@ -60,6 +60,8 @@ public:
     float rangeMax() const;
     int moveKind() const;
     uint16_t level() const { return m_level; }
+    /// How near the player must come before the monster goes for him.
+    float hateRange() const;
     CChar* parent() const { return m_cParent; }
     bool isRage() const { return false; }
 

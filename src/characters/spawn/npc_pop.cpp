@@ -20,6 +20,8 @@ namespace {
 
 constexpr int SPAWN_TRIES = 1024;
 constexpr int SPIRAL_LEGS = 513;
+/// Of a monster's blows, the hero's and the monster's bodies included.
+constexpr float REACH_OF_BLOWS = 2.0f * Grid::SIZE;
 
 /// A random column or row that keeps clear of the area's edges.
 int randomInside(int low, int size) {
@@ -103,8 +105,11 @@ int CNpcPop::pop(bool first) {
     auto* npc = dynamic_cast<CNpc*>(CCharMgr::Instance()->create(
         e_ObjectType::Npc, uid, fixed.value_or(middle.position()), m_area->no(), m_cStatus.id()));
     if (!npc || npc->initialize(shared_from_this(), m_cStatus) != 0) return SET_UP_FAILED;
-    const Vec3 place = fixed ? *fixed : randomPosition();
+    const Vec3 place = fixed ? *fixed : randomPosition(*npc);
     npc->initialize(m_area->no(), e_Relation::Enemy, uid, place.x, place.z, heading);
+    // Mend: its set-up looks for the hero from the middle of the area, where it was made; it looks again from where it
+    // stands, or a monster set down out of his sight would come for him at once.
+    if (!fixed) npc->change(e_AIMode::Stand);
     m_dicNpc.push_back(npc);
 
     if (!first) npc->repop();
@@ -120,16 +125,56 @@ std::optional<Vec3> CNpcPop::fixedPosition() const {
     return found.position;
 }
 
-Vec3 CNpcPop::randomPosition() const {
+// Mend: a slot fills as the hero comes into its area, and a monster set down anywhere on the floor could stand beside
+// him, at the stairs or the door he came by, and strike before he has seen it. A cell of the area's own in its sight
+// of him (as far as it notices him or can strike him from) is taken only when there is no other, and then one out of
+// the reach of its blows, or else the one farthest from him.
+Vec3 CNpcPop::randomPosition(const CNpc& npc) const {
+    const CPlayer* player = currentPlayer();
+    const bool isHeroHere = player && player->area() == m_area->no();
+    const float noticed = std::max(npc.hateRange(), npc.rangeMax());
     Grid grid;
+    std::optional<Grid> onFloor, outOfReach;
     for (int attempt = 0; attempt < SPAWN_TRIES; ++attempt) {
         grid.x = randomInside(m_rect.m_lx, m_rect.width());
         grid.y = randomInside(m_rect.m_ly, m_rect.height());
-        if (isPlainFloor(cellAt(grid))) return grid.position();
+        if (!isPlainFloor(cellAt(grid))) continue;
+        if (!isHeroHere) return grid.position();
+        onFloor = grid;
+        // A road's rectangle may take in a room beside it, where the hero cannot reach.
+        if (!cellAt(grid).isArea(static_cast<uint8_t>(m_area->no()))) continue;
+        if (awayFrom(*player, grid) > noticed) return grid.position();
+        if (!outOfReach && awayFrom(*player, grid) >= REACH_OF_BLOWS) outOfReach = grid;
     }
+    if (outOfReach) return outOfReach->position();
+    if (onFloor) return farthestFrom(*player, &npc).value_or(*onFloor).position();
     log::error("can't pop npc:area = {}:npc id = {}:rect({},{})-({},{})", m_area->node().name(), MulId(m_cStatus.id()),
                m_rect.m_lx, m_rect.m_ly, m_rect.m_hx, m_rect.m_hy);
     return grid.position();
+}
+
+float CNpcPop::awayFrom(const CChar& chr, Grid grid) {
+    return length(engine::flattened(grid.position() - chr.position()));
+}
+
+/// The free floor cell of the area's own farthest from the hero, anywhere in its rectangle: the middle that the random
+/// tries keep to may be all a short road has beside him. A monster that is being placed leaves its own cell free.
+std::optional<Grid> CNpcPop::farthestFrom(const CChar& hero, const CChar* placed) const {
+    std::vector<Grid> taken;
+    for (CNpcBase* other : CCharMgr::Instance()->findNpcs()) {
+        if (other != placed && other->area() == m_area->no()) taken.emplace_back(other->position());
+    }
+    std::optional<Grid> farthest;
+    for (int y = m_rect.m_ly; y <= m_rect.m_hy; ++y) {
+        for (int x = m_rect.m_lx; x <= m_rect.m_hx; ++x) {
+            const Grid grid(x, y);
+            const t_Grid cell = cellAt(grid);
+            if (!isPlainFloor(cell) || !cell.isArea(static_cast<uint8_t>(m_area->no()))) continue;
+            if (std::ranges::find(taken, grid) != taken.end()) continue;
+            if (!farthest || awayFrom(hero, grid) > awayFrom(hero, *farthest)) farthest = grid;
+        }
+    }
+    return farthest;
 }
 
 void CNpcPop::update(float dt) {

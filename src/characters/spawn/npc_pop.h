@@ -11,6 +11,7 @@
 namespace brisel {
 
 class CArea;
+class CChar;
 class CDrop;
 class CNpc;
 class CNpcPopCtrl;
@@ -49,7 +50,9 @@ private:
     bool initialize(uint32_t mNpcId, uint16_t level);
     bool isFull() const { return static_cast<int>(m_dicNpc.size()) >= m_maxPop; }
     std::optional<Vec3> fixedPosition() const;
-    Vec3 randomPosition() const;
+    Vec3 randomPosition(const CNpc& npc) const;
+    static float awayFrom(const CChar& chr, Grid grid);
+    std::optional<Grid> farthestFrom(const CChar& hero, const CChar* placed = nullptr) const;
 
     int m_maxPop = 0;
     uint16_t m_noPopPos = 0;
