@@ -193,6 +193,8 @@ struct SeedGroups {
 };
 /// Those of the tests that end at the cellars' stairs or sooner, and those of the whole adventure.
 constexpr SeedGroups EARLY_SEEDS{1, 20, 3, 2}, WHOLE_ADVENTURE_SEEDS{101, 20, 5, 1};
+/// Those of the falls in the Hollow.
+constexpr SeedGroups GET_UP_SEEDS{201, 20, 2, 2};
 
 /// Registers the test NAME/SeedsFirstToLast for each group of seeds, which PLAY plays (under the sanitizers only the
 /// group's first seeds).
@@ -272,6 +274,45 @@ std::optional<float> getUp(Driver& game, ArrivalWatch& watch) {
     return std::nullopt;
 }
 
+// One who falls in the Hollow's first room, once its monsters have come out, gets up at its stairs on a floor made
+// anew, where the room's group wakes again at once. He must not get up within the reach of their blows, nor be struck
+// before he can walk off.
+void getUpInTheHollow(Play&, const Seeds& seeds) {
+    constexpr MulId HOLLOWS_ENTRANCE{2, 0, 0xFFFE};
+    std::vector<float> risings, comingOut;
+    std::vector<std::string> seen, struck, struckAtOnce;
+    for (const int seed : seeds) {
+        Driver game;
+        game.options.seed = seed;
+        game.takesScreenshots = false;
+        ArrivalWatch watch(game);
+        game.newGame();
+        game.warp(HOLLOWS_ENTRANCE);
+        for (int frames = 0; frames < FRAMES_UNTOUCHED; ++frames) {
+            Driver::hero().setHp(Driver::hero().maxhp());
+            game.step();
+        }
+        Driver::hero().setHp(0.0f);
+        Driver::hero().onDead(nullptr);
+        if (const std::optional<float> after = getUp(game, watch)) {
+            struck.push_back(fmt::format("seed {} after {:.1f} s", seed, *after));
+            if (*after * Driver::SECOND < FRAMES_UNTOUCHED) struckAtOnce.push_back(struck.back());
+        }
+        EXPECT_EQ(CMap::Instance()->id().Upper(), HOLLOWS_ENTRANCE.Upper()) << "seed " << seed;
+        risings.insert(risings.end(), watch.risings.begin(), watch.risings.end());
+        comingOut.insert(comingOut.end(), watch.comingOut.begin(), watch.comingOut.end());
+        for (const std::string& each : watch.seen) seen.push_back(fmt::format("seed {}: {}", seed, each));
+        EXPECT_THAT(game.log.problems(), testing::IsEmpty()) << "seed " << seed;
+    }
+    fmt::print("seeds {}: nearest monster on getting up in the Hollow: median {:.1f} m, closest {:.1f} m, on {} of {}; "
+               "coming out after it: closest {:.1f} m; struck within {} s: {}\n",
+               fmt::join(seeds, ", "), median(risings), risings.empty() ? 0.0f : std::ranges::min(risings),
+               risings.size(), seeds.size(), comingOut.empty() ? 0.0f : std::ranges::min(comingOut),
+               FRAMES_WATCHED / Driver::SECOND, fmt::join(struck, ", "));
+    EXPECT_THAT(seen, testing::IsEmpty()) << fmt::format("{}", fmt::join(seen, "; "));
+    EXPECT_THAT(struckAtOnce, testing::IsEmpty()) << fmt::format("{}", fmt::join(struckAtOnce, "; "));
+}
+
 /// How far a beginner plays, and how often he may fall on the way.
 struct Journey {
     /// How many stages of the adventure are played, from the title.
@@ -283,14 +324,15 @@ struct Journey {
 
 /// Far enough to take his key on the cellars' first floor; falling on one seed of a group at most, three of twenty.
 constexpr Journey TO_THE_CELLARS_STAIRS{4, false, 1};
-/// From the title to the credits.
+/// From the title to the credits, falling on one seed of a group at most: of the twenty of each manner they fell on
+/// two or three, at Lull, in the hills or at the guardian.
 constexpr Journey THROUGH_THE_ADVENTURE{std::numeric_limits<size_t>::max(), true, 1};
 
 // One who fights as a beginner does, walking up to the nearest monster and tapping it without guard, dodge or lock,
 // carries his wounds from fight to fight, and only a dropped heart makes them good. One who has learnt to lock on
 // fights the same way, but goes for what the sight has chosen. Both get through as far as the journey goes, falling
-// no more often than it allows. One who falls gets up where the game revives him, out of reach of the monsters there,
-// and his seed ends.
+// no more often than it allows. One who falls gets up where the game revives him, out of reach of the monsters there
+// and unhurt for a moment, and his seed ends.
 template <bool locksOn, const Journey& journey>
 void playAsABeginner(Play& test, const Seeds& seeds) {
     const auto stages = adventureStages().first(std::min(journey.stages, adventureStages().size()));
@@ -303,7 +345,7 @@ void playAsABeginner(Play& test, const Seeds& seeds) {
     // yet held.
     std::vector<std::string> crowdedOutdoors;
     std::vector<std::string> falls;
-    std::vector<std::string> struckOnGettingUp;
+    std::vector<std::string> struckOnGettingUp, struckAtOnce;
     std::vector<float> lowest;
     for (const int seed : seeds) {
         Driver game;
@@ -322,8 +364,11 @@ void playAsABeginner(Play& test, const Seeds& seeds) {
             if (!fell) ADD_FAILURE() << manner << ", seed " << seed << ": " << stuck.what();
             falls.push_back(fmt::format("seed {} in {}", seed, stage));
             if (fell && journey.getsUp) {
-                if (const std::optional<float> struck = getUp(game, watch))
-                    struckOnGettingUp.push_back(fmt::format("seed {} after {:.1f} s", seed, *struck));
+                if (const std::optional<float> struck = getUp(game, watch)) {
+                    const std::string when = fmt::format("seed {} after {:.1f} s", seed, *struck);
+                    struckOnGettingUp.push_back(when);
+                    if (*struck * Driver::SECOND < FRAMES_UNTOUCHED) struckAtOnce.push_back(when);
+                }
             }
         }
         distances.insert(distances.end(), watch.distances.begin(), watch.distances.end());
@@ -352,11 +397,13 @@ void playAsABeginner(Play& test, const Seeds& seeds) {
         fmt::join(struckOnGettingUp, ", "), fmt::join(crowdedOutdoors, ", "), fmt::join(crampedInRoads, ", "));
     EXPECT_THAT(seen, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(seen, "; "));
     EXPECT_THAT(crowded, testing::IsEmpty()) << manner << ": " << fmt::format("{}", fmt::join(crowded, "; "));
+    EXPECT_THAT(struckAtOnce, testing::IsEmpty()) << manner << ": struck on getting up";
     EXPECT_LE(falls.size(), journey.mostFalls) << manner;
 }
 
 [[maybe_unused]] const bool registered = [] {
     registerForEachGroup("NobodyContinuesInSightOfAMonster", continueWhereTheGameSaved);
+    registerForEachGroup("NobodyGetsUpInTheHollowWithinReach", getUpInTheHollow, GET_UP_SEEDS);
     registerForEachGroup("ABeginnerReachesTheCellarsStairs/Tapping", playAsABeginner<false, TO_THE_CELLARS_STAIRS>);
     registerForEachGroup("ABeginnerReachesTheCellarsStairs/LockingOn", playAsABeginner<true, TO_THE_CELLARS_STAIRS>);
     registerForEachGroup("ABeginnerGetsThroughTheAdventure/Tapping", playAsABeginner<false, THROUGH_THE_ADVENTURE>,

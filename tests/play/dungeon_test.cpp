@@ -12,9 +12,11 @@
 #include "core/save/flag.h"
 #include "core/save/own_data.h"
 #include "core/system/main_system.h"
+#include "effects/particle/particle_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
 #include "items/field/pop_disp.h"
 #include "map/area/area.h"
 #include "map/area/area_mesh.h"
@@ -84,6 +86,19 @@ T& objectAt(const Vec3& place) {
     }
     if (!nearest) throw Stuck("the area has no such object");
     return *nearest;
+}
+
+/// The flame in the air over a candlestick: its effect may live on with no particles, and then it looks burnt out.
+size_t flameOver(const CCandleStick& candle) {
+    constexpr MulId FLAME{9, 0, 14};
+    size_t count = 0;
+    for (const engine::Node* root : engine::rootNodes()) {
+        for (const CParticleEffect* flame : root->componentsInTree<CParticleEffect>()) {
+            const float gap = length(engine::flattened(flame->node().position() - candle.node().position()));
+            if (flame->id() == FLAME && flame->isActive() && gap < Grid::HALFSIZE) count += flame->particles().size();
+        }
+    }
+    return count;
 }
 
 /// These tests are about the places, so their monsters are struck down.
@@ -287,6 +302,7 @@ TEST_F(Play, Tools) {
     awaitFlag(WEST_CANDLE);
     EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1)).isBurning());
     step(8);
+    EXPECT_GT(flameOver(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1))), 0u);
     screenshot("tools_candle");
     walkTo(roomCell(CANDLE_ROOM, 2, 7));
     useTool(e_Treasure::Candle, -EAST);
@@ -297,7 +313,11 @@ TEST_F(Play, Tools) {
     screenshot("tools_crystal");
     cross(roomCell(CANDLE_ROOM, 3, 0));
     cross(roomCell(CANDLE_ROOM, 3, 0));
-    EXPECT_TRUE(objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, 1)).isBurning()) << "lit again on the way back";
+    for (const int row : {1, 7}) {
+        const CCandleStick& candle = objectAt<CCandleStick>(roomCell(CANDLE_ROOM, 1, row));
+        EXPECT_TRUE(candle.isBurning()) << "lit again on the way back, row " << row;
+        EXPECT_GT(flameOver(candle), 0u) << "row " << row;
+    }
 
     warp(CELLARS_2);
     jumpTo(*this, CHASM, 3, 10);

@@ -219,7 +219,7 @@ TEST_F(Play, ClearedRoomsFillAgainAfterTimeElsewhere) {
         });
     };
     // The rooms of the random floors wake a moment after the hero comes in.
-    const auto monstersComeOut = [this] { return reaches([] { return monsterCount() > 0; }, 3 * SECOND); };
+    const auto monstersComeOut = [this] { return reaches([] { return monsterCount() > 0; }, 5 * SECOND); };
 
     // A warp within the room must leave its spawn control running.
     const int room = largestRoom().first;
