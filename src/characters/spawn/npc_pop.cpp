@@ -20,7 +20,8 @@ namespace {
 
 constexpr int SPAWN_TRIES = 1024;
 constexpr int SPIRAL_LEGS = 513;
-/// Of a monster's blows, the hero's and the monster's bodies included.
+/// Of a close blow, the hero's and the monster's bodies included; a shot reaches farther, and is kept off only where
+/// the area has room out of its sight.
 constexpr float REACH_OF_BLOWS = 2.0f * Grid::SIZE;
 
 /// A random column or row that keeps clear of the area's edges.
@@ -128,7 +129,7 @@ std::optional<Vec3> CNpcPop::fixedPosition() const {
 // Mend: a slot fills as the hero comes into its area, and a monster set down anywhere on the floor could stand beside
 // him, at the stairs or the door he came by, and strike before he has seen it. A cell of the area's own in its sight
 // of him (as far as it notices him or can strike him from) is taken only when there is no other, and then one out of
-// the reach of its blows, or else the one farthest from him.
+// the reach of a close blow, or else the one farthest from him.
 Vec3 CNpcPop::randomPosition(const CNpc& npc) const {
     const CPlayer* player = currentPlayer();
     const bool isHeroHere = player && player->area() == m_area->no();
